@@ -1,0 +1,204 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
+
+namespace gh {
+
+Rect ScreenShape::VisibleRect(int pixel_width, int pixel_height) {
+  if (pixel_width <= 0 || pixel_height <= 0) return Rect::Centered({0, 0}, {kWidth, kHeight});
+  float aspect = static_cast<float>(pixel_width) / static_cast<float>(pixel_height);
+  float width = kWidth, height = kHeight;
+  if (aspect < kWidth / kHeight) {
+    height = kWidth / aspect;  // taller: keep the width
+  } else {
+    width = std::min(kHeight * aspect, kMaxWidth);  // wider: keep the height; bars beyond 720
+  }
+  return Rect::Centered({0, 0}, {width, height});
+}
+
+void UiSystem::SetScreen(Rect screen) {
+  if (screen_ == screen) return;
+  screen_ = screen;
+  std::vector<Widget*> widgets;
+  scene().root().GetInChildren(widgets);
+  // Anchors are kept against the parent widget's rectangle, or against the screen for top-level widgets.
+  for (Widget* widget : widgets) {
+    if (!widget->anchored()) continue;
+    Node* parent = widget->node().parent();
+    Widget* container = parent ? parent->GetInParents<Widget>() : nullptr;
+    if (container) {
+      widget->ApplyAnchor(container->LocalRect());
+    } else {
+      Rect local = screen;
+      if (parent) {
+        Vec2 a = parent->WorldToLocal({screen.x, screen.y}), b = parent->WorldToLocal({screen.Right(), screen.Top()});
+        local = {a.x, a.y, b.x - a.x, b.y - a.y};
+      }
+      widget->ApplyAnchor(local);
+    }
+  }
+  Invalidate();
+}
+
+void UiSystem::Step(float) { draw_list_valid_ = false; }
+
+void UiSystem::Collect(Node& node, Panel* panel, std::vector<Panel*>& panels,
+                       std::vector<std::vector<Widget*>>& widgets_by_panel) {
+  if (!node.IsShown()) return;
+  if (Panel* own = node.Get<Panel>()) {
+    panel = own;
+    panels.push_back(own);
+    widgets_by_panel.emplace_back();
+  }
+  for (auto& component : node.components())
+    if (auto* widget = dynamic_cast<Widget*>(component.get())) {
+      size_t index = panel ? std::find(panels.begin(), panels.end(), panel) - panels.begin() : 0;
+      widgets_by_panel[index].push_back(widget);
+    }
+  for (auto& child : node.children()) Collect(*child, panel, panels, widgets_by_panel);
+}
+
+const std::vector<UiSystem::Entry>& UiSystem::DrawList() {
+  if (draw_list_valid_ && draw_list_frame_ == scene().frame_count()) return draw_list_;
+  std::vector<Panel*> panels{nullptr};  // widgets under no panel belong to the screen itself, drawn first
+  std::vector<std::vector<Widget*>> widgets(1);
+  Collect(scene().root(), nullptr, panels, widgets);
+  std::vector<size_t> order(panels.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin() + 1, order.end(),
+                   [&](size_t a, size_t b) { return panels[a]->depth() < panels[b]->depth(); });
+  draw_list_.clear();
+  std::optional<size_t> modal_start;
+  for (size_t index : order) {
+    auto& list = widgets[index];
+    std::stable_sort(list.begin(), list.end(), [](Widget* a, Widget* b) { return a->depth() < b->depth(); });
+    if (panels[index] && panels[index]->modal()) modal_start = draw_list_.size();
+    for (Widget* widget : list) draw_list_.push_back({widget, panels[index], false});
+  }
+  // Everything before the top-most modal panel is covered, except what is drawn inside that panel.
+  if (modal_start && *modal_start < draw_list_.size()) {
+    Panel* modal = draw_list_[*modal_start].panel;
+    for (size_t i = 0; i < *modal_start; ++i) {
+      Panel* panel = draw_list_[i].panel;
+      draw_list_[i].covered = !(panel && (panel == modal || panel->node().IsDescendantOf(modal->node())));
+    }
+  }
+  draw_list_valid_ = true;
+  draw_list_frame_ = scene().frame_count();
+  return draw_list_;
+}
+
+bool UiSystem::IsCovered(const Widget& widget) {
+  for (auto& entry : DrawList())
+    if (entry.widget == &widget) return entry.covered;
+  return false;
+}
+
+Widget* UiSystem::HitTest(Vec2 position) {
+  const auto& list = DrawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    Widget* widget = it->widget;
+    if (it->covered) break;
+    if (!widget->takes_input() || !widget->enabled() || !widget->IsShown()) continue;
+    if (it->panel && !it->panel->WorldClip(screen_).Contains(position)) continue;
+    if (widget->Contains(position)) return widget;
+  }
+  return nullptr;
+}
+
+void UiSystem::Press(int finger_id, Vec2 position) {
+  if (finger_id < 0 || finger_id >= kMaxFingers) return;
+  Finger& finger = fingers_[finger_id];
+  if (finger.down) Release(finger_id, position);
+  if (!input_enabled_) return;
+  Widget* widget = HitTest(position);
+  finger = Finger{};
+  finger.down = true;
+  finger.start = finger.last = position;
+  if (!widget) return;
+  finger.widget = widget;
+  finger.scroll = widget->node().GetInParents<ScrollView>();
+  if (focus_.get() != widget) focus_.reset();
+  OnAnyPress.Raise(widget);
+  if (Widget* target = finger.widget.get()) target->OnPress({finger_id, position, {}});
+  if (ScrollView* scroll = finger.scroll.get(); scroll && scroll != finger.widget.get())
+    scroll->OnPress({finger_id, position, {}});
+}
+
+void UiSystem::Move(int finger_id, Vec2 position) {
+  if (finger_id < 0 || finger_id >= kMaxFingers) return;
+  Finger& finger = fingers_[finger_id];
+  if (!finger.down) return;
+  PointerEvent event{finger_id, position, position - finger.last};
+  finger.last = position;
+  ScrollView* scroll = finger.scroll.get();
+  Widget* widget = finger.widget.get();
+  if (scroll && !scroll->frozen() && !finger.dragging_scroll && widget != scroll) {
+    Vec2 moved = position - finger.start;
+    float along = scroll->axis == ScrollView::Axis::Vertical ? moved.y : moved.x;
+    if (std::abs(along) > kDragThreshold) {
+      // The list takes the drag over: the row's press ends without a click.
+      finger.dragging_scroll = true;
+      if (widget) widget->OnRelease(event, false, true);
+      finger.widget = scroll;
+      widget = scroll;
+    }
+  }
+  if (widget) widget->OnDrag(event);
+}
+
+void UiSystem::Release(int finger_id, Vec2 position) {
+  if (finger_id < 0 || finger_id >= kMaxFingers) return;
+  Finger& finger = fingers_[finger_id];
+  if (!finger.down) return;
+  finger.down = false;
+  PointerEvent event{finger_id, position, position - finger.last};
+  Widget* widget = finger.widget.get();
+  ScrollView* scroll = finger.scroll.get();
+  if (widget) {
+    bool inside = widget->IsShown() && widget->Contains(position) && !IsCovered(*widget);
+    widget->OnRelease(event, inside && !finger.dragging_scroll, false);
+  }
+  if (scroll && scroll != widget) scroll->OnRelease(event, false, false);
+  finger = Finger{};
+}
+
+void UiSystem::CancelFinger(Finger& finger) {
+  if (!finger.down) return;
+  if (Widget* widget = finger.widget.get()) widget->OnRelease({0, finger.last, {}}, false, true);
+  if (ScrollView* scroll = finger.scroll.get(); scroll && scroll != finger.widget.get())
+    scroll->OnRelease({0, finger.last, {}}, false, true);
+  finger = Finger{};
+}
+
+void UiSystem::SetInputEnabled(bool enabled) {
+  input_enabled_ = enabled;
+  if (!enabled)
+    for (Finger& finger : fingers_) CancelFinger(finger);
+}
+
+void UiSystem::Wheel(Vec2 position, float amount) {
+  if (!input_enabled_) return;
+  Widget* widget = HitTest(position);
+  ScrollView* scroll = widget ? widget->node().GetInParents<ScrollView>() : nullptr;
+  if (scroll) scroll->OnWheel(amount);
+}
+
+void UiSystem::Back() {
+  if (!input_enabled_) return;
+  if (Widget* focused = focus_.get()) focused->OnKey(27);
+  OnBack.Raise();
+}
+
+void UiSystem::TypeText(const std::string& text) {
+  if (Widget* focused = focus_.get(); focused && focused->IsShown()) focused->OnTextInput(text);
+}
+
+}  // namespace gh

@@ -1,0 +1,96 @@
+// The scene's widgets as one screen: the visible interface rectangle, the draw order of panels and widgets, and the
+// routing of presses, drags, releases, the wheel, keys and typed text to the widget that should have them.
+//
+// Order: panels by depth, then tree order; inside a panel, widgets by depth, then tree order. Input goes to the
+// top-most widget under the finger that takes input; nothing below the top-most modal panel takes any. A press
+// always gets its release, also when its widget was hidden or covered meanwhile.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/widget.h"
+
+namespace gh {
+
+class Panel;
+class ScrollView;
+
+// The design's interface: 540 x 960 at 9:16; a taller screen keeps the width, a wider one the height, up to 720 wide.
+struct ScreenShape {
+  static constexpr float kWidth = 540, kHeight = 960, kMaxWidth = 720;
+  // The visible interface rectangle (centred on the origin) for a window of that many pixels.
+  static Rect VisibleRect(int pixel_width, int pixel_height);
+};
+
+class UiSystem : public Component {
+ public:
+  struct Entry {
+    Widget* widget;
+    Panel* panel;
+    bool covered;
+  };
+
+  Rect screen() const { return screen_; }
+  void SetScreen(Rect screen);
+
+  // The shown widgets, back to front. Rebuilt on demand, at most once a frame unless the tree changed.
+  const std::vector<Entry>& DrawList();
+  void Invalidate() { draw_list_valid_ = false; }
+
+  // Input, in interface units.
+  void Press(int finger, Vec2 position);
+  void Move(int finger, Vec2 position);
+  void Release(int finger, Vec2 position);
+  void Wheel(Vec2 position, float amount);
+  void Back();
+  void TypeText(const std::string& text);
+  // Switches all input off (presses in flight are released as cancelled) or back on.
+  void SetInputEnabled(bool enabled);
+  bool input_enabled() const { return input_enabled_; }
+
+  // The widget that would take a press there, or null.
+  Widget* HitTest(Vec2 position);
+  // The widget that has the keyboard (a text input), or null.
+  void Focus(Widget* widget) { focus_ = widget; }
+  Widget* focus() const { return focus_.get(); }
+  bool IsCovered(const Widget& widget);
+
+  // Raised by the back key (Escape on a desktop) after the focused widget has seen it.
+  Event<> OnBack;
+  // Every press that reached a widget, before the widget handles it (the game's idle timer listens).
+  Event<Widget*> OnAnyPress;
+
+  static constexpr float kDragThreshold = 10;
+  static constexpr int kMaxFingers = 10;
+
+  void Step(float dt) override;
+  void Setup() override { EnableSteps(); }
+
+ private:
+  struct Finger {
+    Handle<Widget> widget;
+    Handle<ScrollView> scroll;
+    Vec2 start, last;
+    bool dragging_scroll = false;
+    bool down = false;
+  };
+  void Collect(Node& node, Panel* panel, std::vector<Panel*>& panels,
+               std::vector<std::vector<Widget*>>& widgets_by_panel);
+  void CancelFinger(Finger& finger);
+
+  Rect screen_ = Rect::Centered({0, 0}, {ScreenShape::kWidth, ScreenShape::kHeight});
+  std::vector<Entry> draw_list_;
+  uint64_t draw_list_frame_ = ~0ull;
+  bool draw_list_valid_ = false;
+  bool input_enabled_ = true;
+  std::array<Finger, kMaxFingers> fingers_;
+  Handle<Widget> focus_;
+};
+
+}  // namespace gh

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_system.h"
+
+namespace gh {
+namespace {
+
+struct Screen {
+  Scene scene;
+  UiSystem& ui = scene.root().AddChild("UI").Add<UiSystem>();
+  Screen() { scene.StartUp(); }
+
+  Button& AddButton(Node& parent, const std::string& name, Vec2 at, Vec2 size, int depth = 0) {
+    Node& node = parent.AddChild(name);
+    node.SetPosition(at);
+    Button& button = node.Add<Button>();
+    button.SetSize(size);
+    button.SetDepth(depth);
+    return button;
+  }
+  Panel& AddPanel(const std::string& name, int depth, bool modal = false) {
+    Panel& panel = scene.root().AddChild(name).Add<Panel>();
+    panel.SetDepth(depth);
+    panel.SetModal(modal);
+    return panel;
+  }
+  void Tap(Vec2 at) {
+    ui.Press(0, at);
+    scene.Frame(1.f / 60);
+    ui.Release(0, at);
+    scene.Frame(1.f / 60);
+  }
+};
+
+TEST(ScreenShape, KeepsTheWidthWhenTallerAndTheHeightWhenWiderUpTo720) {
+  EXPECT_EQ(ScreenShape::VisibleRect(1080, 1920), Rect::Centered({0, 0}, {540, 960}));
+  EXPECT_EQ(ScreenShape::VisibleRect(1080, 2400), Rect::Centered({0, 0}, {540, 1200}));
+  EXPECT_EQ(ScreenShape::VisibleRect(1536, 2048), Rect::Centered({0, 0}, {720, 960}));
+  EXPECT_EQ(ScreenShape::VisibleRect(2000, 1000), Rect::Centered({0, 0}, {720, 960}));
+}
+
+TEST(UiSystem, TheTopMostWidgetTakesThePressByPanelThenWidgetDepth) {
+  Screen s;
+  Panel& back = s.AddPanel("Back", 0);
+  Panel& front = s.AddPanel("Front", 5);
+  Button& low = s.AddButton(front.node(), "Low", {0, 0}, {100, 100}, 1);
+  Button& high = s.AddButton(front.node(), "High", {0, 0}, {100, 100}, 3);
+  Button& behind = s.AddButton(back.node(), "Behind", {0, 0}, {100, 100}, 99);
+  EXPECT_EQ(s.ui.HitTest({10, 10}), &high);
+  high.SetEnabled(false);
+  EXPECT_EQ(s.ui.HitTest({10, 10}), &low);
+  front.node().SetShown(false);
+  s.scene.Frame(0.016f);
+  EXPECT_EQ(s.ui.HitTest({10, 10}), &behind);
+  EXPECT_EQ(s.ui.HitTest({300, 10}), nullptr);
+}
+
+TEST(UiSystem, AModalPanelCoversAndBlocksWhatLiesBelowIt) {
+  Screen s;
+  Panel& play = s.AddPanel("Play", 0);
+  Button& mine = s.AddButton(play.node(), "Mine", {-200, 0}, {80, 80});
+  Panel& popup = s.AddPanel("Popup", 10, true);
+  Button& ok = s.AddButton(popup.node(), "Ok", {0, 0}, {80, 80});
+  EXPECT_EQ(s.ui.HitTest({-200, 0}), nullptr);
+  EXPECT_TRUE(s.ui.IsCovered(mine));
+  EXPECT_FALSE(s.ui.IsCovered(ok));
+  popup.node().SetShown(false);
+  s.scene.Frame(0.016f);
+  EXPECT_EQ(s.ui.HitTest({-200, 0}), &mine);
+}
+
+TEST(UiSystem, APressAlwaysGetsItsReleaseButAClickOnlyWhenStillThere) {
+  Screen s;
+  Button& button = s.AddButton(s.scene.root(), "B", {0, 0}, {100, 60});
+  int clicks = 0, releases = 0;
+  button.Clicked.Subscribe(button, [&](Button&) { ++clicks; });
+  button.Released.Subscribe(button, [&](Button&) { ++releases; });
+  s.Tap({0, 0});
+  EXPECT_EQ(clicks, 1);
+  s.ui.Press(0, {0, 0});
+  EXPECT_TRUE(button.pressed());
+  button.node().SetShown(false);
+  s.ui.Release(0, {0, 0});
+  EXPECT_EQ(releases, 2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button.pressed());
+  button.node().SetShown(true);
+  s.ui.Press(0, {0, 0});
+  s.ui.Release(0, {300, 0});  // released elsewhere
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button.node().scale(), (Vec2{1, 1}));
+}
+
+TEST(UiSystem, SwitchingInputOffReleasesPressesAsCancelledAndTwoFingersAreApart) {
+  Screen s;
+  Button& a = s.AddButton(s.scene.root(), "A", {-100, 0}, {80, 80});
+  Button& b = s.AddButton(s.scene.root(), "B", {100, 0}, {80, 80});
+  int clicks = 0;
+  a.Clicked.Subscribe(a, [&](Button&) { ++clicks; });
+  b.Clicked.Subscribe(b, [&](Button&) { ++clicks; });
+  s.ui.Press(0, {-100, 0});
+  s.ui.Press(1, {100, 0});
+  s.ui.Release(1, {100, 0});
+  EXPECT_EQ(clicks, 1);
+  s.ui.SetInputEnabled(false);
+  EXPECT_FALSE(a.pressed());
+  s.ui.Release(0, {-100, 0});
+  s.ui.Press(0, {-100, 0});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(ScrollView, ADragTakesThePressFromTheRowAndFlingsWithInertiaInsideItsBounds) {
+  Screen s;
+  Node& list = s.scene.root().AddChild("List");
+  Panel& clip = list.Add<Panel>();
+  clip.SetClip(Rect::Centered({0, 0}, {300, 400}));
+  ScrollView& scroll = list.Add<ScrollView>();
+  scroll.SetSize({300, 400});
+  Node& content = list.AddChild("Content");
+  scroll.SetContent(content);
+  Grid& grid = content.Add<Grid>();
+  grid.cell = {300, 100};
+  for (int i = 0; i < 10; ++i) s.AddButton(content, "Row" + std::to_string(i), {0, 0}, {300, 100});
+  content.Find("Row3")->SetShown(false);
+  scroll.SetContentExtent(grid.Reposition());
+  EXPECT_FLOAT_EQ(scroll.content_extent(), 900);
+  EXPECT_EQ(content.Find("Row4")->position(), (Vec2{0, -300}));
+  scroll.ResetPosition();
+
+  Button& row = *content.Find("Row0")->Get<Button>();
+  int clicks = 0;
+  row.Clicked.Subscribe(row, [&](Button&) { ++clicks; });
+  Vec2 at = row.node().WorldPosition();
+  s.ui.Press(0, at);
+  for (int i = 1; i <= 6; ++i) {
+    s.ui.Move(0, at + Vec2{0, 8.f * i});
+    s.scene.Frame(1.f / 60);
+  }
+  s.ui.Release(0, at + Vec2{0, 48});
+  EXPECT_EQ(clicks, 0);
+  float after_drag = scroll.offset();
+  EXPECT_FLOAT_EQ(after_drag, 40);  // the moves past the threshold scroll
+  for (int i = 0; i < 30; ++i) s.scene.Frame(1.f / 60);
+  EXPECT_GT(scroll.offset(), after_drag);
+  for (int i = 0; i < 600; ++i) s.scene.Frame(1.f / 60);
+  EXPECT_LE(scroll.offset(), scroll.MaxOffset());
+  EXPECT_FALSE(scroll.moving());
+  scroll.SetFrozen(true);
+  s.ui.Wheel({0, 0}, -3);
+  float frozen = scroll.offset();
+  s.ui.Wheel({0, 0}, -3);
+  EXPECT_EQ(scroll.offset(), frozen);
+  scroll.SetFrozen(false);
+  s.ui.Wheel({0, 0}, 1);
+  EXPECT_FLOAT_EQ(scroll.offset(), std::max(0.f, frozen - 60));
+}
+
+TEST(Widget, AnchorsFollowTheScreen) {
+  Screen s;
+  Node& bar = s.scene.root().AddChild("TopBar");
+  Widget& widget = bar.Add<Widget>();
+  widget.SetSize({540, 100});
+  widget.AnchorTo(Edge::Centre, 0, Edge::Top, -10);
+  s.ui.SetScreen(ScreenShape::VisibleRect(1080, 2400));
+  EXPECT_EQ(bar.position(), (Vec2{0, 600 - 10 - 50}));
+  s.ui.SetScreen(ScreenShape::VisibleRect(1080, 1920));
+  EXPECT_EQ(bar.position(), (Vec2{0, 480 - 10 - 50}));
+}
+
+}  // namespace
+}  // namespace gh
