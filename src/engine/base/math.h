@@ -23,16 +23,17 @@ struct Vec2 {
 
 // An axis-aligned rectangle given by its lower-left corner and size (y up).
 struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;
+  float x = 0, y = 0, width = 0, height = 0;
 
   static constexpr Rect Centered(Vec2 centre, Vec2 size) {
     return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   }
-  constexpr float Right() const { return x + w; }
-  constexpr float Top() const { return y + h; }
-  constexpr Vec2 Centre() const { return {x + w / 2, y + h / 2}; }
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-  constexpr bool Empty() const { return w <= 0 || h <= 0; }
+  constexpr float Right() const { return x + width; }
+  constexpr float Top() const { return y + height; }
+  constexpr Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
+  constexpr Vec2 Size() const { return {width, height}; }
+  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr bool Empty() const { return width <= 0 || height <= 0; }
   constexpr Rect Intersect(const Rect& o) const {
     float l = std::max(x, o.x), b = std::max(y, o.y);
     float r = std::min(Right(), o.Right()), t = std::min(Top(), o.Top());
@@ -48,6 +49,7 @@ struct Color {
   static constexpr Color Rgb(uint32_t rgb, float alpha = 1) {
     return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, alpha};
   }
+  static constexpr Color Hex(uint32_t rgba) { return Rgba(rgba); }
   static constexpr Color Rgba(uint32_t rgba) {
     return {((rgba >> 24) & 255) / 255.f, ((rgba >> 16) & 255) / 255.f, ((rgba >> 8) & 255) / 255.f,
             (rgba & 255) / 255.f};
@@ -61,6 +63,10 @@ struct Color {
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+  static Affine Make(Vec2 position, Vec2 scale = {1, 1}, float rotation_degrees = 0) {
+    return Compose(position, rotation_degrees, scale);
+  }
+  static constexpr Affine Scale(Vec2 scale) { return {scale.x, 0, 0, scale.y, 0, 0}; }
   static Affine Compose(Vec2 position, float rotation_degrees, Vec2 scale) {
     float radians = rotation_degrees * 3.14159265358979f / 180.f;
     float cs = std::cos(radians), sn = std::sin(radians);
@@ -79,7 +85,9 @@ struct Affine {
     float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
-  Vec2 Scale() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
+  Vec2 ScaleFactors() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
+  constexpr bool IsTranslation() const { return a == 1 && b == 0 && c == 0 && d == 1; }
+  constexpr bool IsAxisAligned() const { return b == 0 && c == 0; }
 };
 
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -87,5 +95,9 @@ constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a
 constexpr Color Lerp(const Color& a, const Color& b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
+
+using Transform2D = Affine;
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kBlack{0, 0, 0, 1};
 
 }  // namespace gh

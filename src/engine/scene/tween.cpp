@@ -253,7 +253,7 @@ TweenBuilder TweenStarter::Size(Vec2 to, float seconds) {
 }
 
 TweenBuilder TweenStarter::Clip(Rect to, float seconds) {
-  float v[4] = {to.x, to.y, to.w, to.h};
+  float v[4] = {to.x, to.y, to.width, to.height};
   return StartChannel(TweenChannel::Clip, 4, v, seconds);
 }
 

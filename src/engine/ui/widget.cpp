@@ -145,7 +145,7 @@ bool Panel::TweenRead(TweenChannel channel, float* v) const {
     return true;
   }
   if (channel == TweenChannel::Clip) {
-    v[0] = clip_.x, v[1] = clip_.y, v[2] = clip_.w, v[3] = clip_.h;
+    v[0] = clip_.x, v[1] = clip_.y, v[2] = clip_.width, v[3] = clip_.height;
     return true;
   }
   return false;
