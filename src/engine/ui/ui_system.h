@@ -53,6 +53,10 @@ class UiSystem : public Component {
   // Switches all input off (presses in flight are released as cancelled) or back on.
   void SetInputEnabled(bool enabled);
   bool input_enabled() const { return input_enabled_; }
+  // Where a finger was last seen (for a release given without a place).
+  Vec2 FingerPosition(int finger) const {
+    return finger >= 0 && finger < kMaxFingers ? fingers_[finger].last : Vec2{};
+  }
 
   // The widget that would take a press there, or null.
   Widget* HitTest(Vec2 position);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -62,6 +63,8 @@ class Widget : public Component, public Tweenable {
   virtual void Draw(Canvas& canvas, float group_alpha) const;
   // The text this widget shows, for the driver's look; empty when it shows none.
   virtual std::string VisibleText() const { return {}; }
+  // The sprite this widget shows, for the driver's look; empty when it shows none.
+  virtual std::string SpriteName() const { return {}; }
 
   // Keeps the widget at a distance from an edge of its parent widget (or of the screen) when that one changes size.
   void AnchorTo(Edge horizontal, float x_offset, Edge vertical, float y_offset);

@@ -1,0 +1,285 @@
+#include "tools/drive/driver.h"
+
+#include <date/date.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "platform/config.h"
+#include "platform/desktop/sqlite_preferences_store.h"
+#include "platform/local/local_device.h"
+#include "platform/local/local_http_client.h"
+#include "platform/local/virtual_clock.h"
+#include "platform/preferences.h"
+#include "scene/game.h"
+#include "scene/screenshot.h"
+
+namespace gh {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+class CollectingSink : public LogSink {
+ public:
+  void Write(LogLevel level, std::string_view text) override {
+    lines.push_back({{"level", std::string(LogLevelName(level))}, {"text", std::string(text)}});
+    if (level >= LogLevel::Warning) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  }
+  json lines = json::array();
+};
+
+// Thrown inside a command to answer with an error line.
+struct CommandError {
+  std::string message;
+};
+
+Clock::UtcTime ParseNow(const std::string& text) {
+  std::istringstream in(text);
+  date::sys_time<std::chrono::microseconds> time;
+  in >> date::parse("%FT%TZ", time);
+  if (in.fail()) throw CommandError{"--now must look like 2030-01-15T12:00:00Z"};
+  return time;
+}
+
+std::string StripTags(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '[') {
+      size_t close = text.find(']', i);
+      if (close != std::string_view::npos) {
+        std::string_view tag = text.substr(i + 1, close - i - 1);
+        bool hex = (tag.size() == 6 || tag.size() == 8) &&
+                   tag.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+        if (hex || tag == "-" || tag == "sup" || tag == "/sup") {
+          i = close;
+          continue;
+        }
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+struct Driver::State {
+  Options options;
+  VirtualClock clock;
+  CollectingSink sink;
+  ScopedLogSink sink_scope{&sink};
+  std::unique_ptr<Config> config;
+  std::unique_ptr<Preferences> preferences;
+  LocalHttpClient http;
+  LocalDevice device;
+  std::unique_ptr<Game> game;
+  json sounds = json::array();
+
+  explicit State(Options o) : options(std::move(o)), clock(ParseNow(options.now), options.seed) {}
+
+  Preferences& Prefs() {
+    if (!preferences) {
+      std::filesystem::create_directories(options.data_dir);
+      preferences = std::make_unique<Preferences>(std::make_unique<SqlitePreferencesStore>(options.data_dir));
+    }
+    return *preferences;
+  }
+
+  void Advance(float seconds) { clock.Advance(std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6))); }
+
+  void Frame() {
+    Advance(kFrame);
+    if (game && !game->paused()) game->Frame(kFrame);
+  }
+
+  Game& Launched() {
+    if (!game) throw CommandError{"not launched"};
+    return *game;
+  }
+
+  // A target is [x, y], a node's name or a label's text (the whole text or its first line); the top-most match.
+  Vec2 Resolve(const json& target) {
+    if (target.is_array() && target.size() == 2 && target[0].is_number() && target[1].is_number())
+      return {target[0].get<float>(), target[1].get<float>()};
+    if (!target.is_string()) throw CommandError{"a target is [x, y], a name or a text"};
+    std::string wanted = target.get<std::string>();
+    const auto& list = Launched().ui().DrawList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      if (it->widget->node().name() == wanted) return it->widget->WorldBounds().Centre();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+      std::string text = StripTags(it->widget->VisibleText());
+      if (text.empty()) continue;
+      if (text == wanted || text.substr(0, text.find('\n')) == wanted) return it->widget->WorldBounds().Centre();
+    }
+    throw CommandError{"nothing on screen matches " + wanted};
+  }
+
+  json Look() {
+    json labels = json::array(), controls = json::array(), sprites = json::array();
+    UiSystem& ui = Launched().ui();
+    Rect screen = ui.screen();
+    for (const auto& entry : ui.DrawList()) {
+      Widget& widget = *entry.widget;
+      Rect bounds = widget.WorldBounds();
+      if (entry.panel) bounds = bounds.Intersect(entry.panel->WorldClip(screen));
+      bounds = bounds.Intersect(screen);
+      if (bounds.Empty() || widget.alpha() <= 0) continue;
+      auto place = [&](json& item) {
+        item["name"] = widget.node().name();
+        item["x"] = bounds.Centre().x;
+        item["y"] = bounds.Centre().y;
+        item["w"] = bounds.width;
+        item["h"] = bounds.height;
+        item["covered"] = entry.covered;
+      };
+      std::string text = widget.VisibleText();
+      if (!text.empty()) {
+        json label;
+        place(label);
+        label["text"] = StripTags(text);
+        labels.push_back(label);
+      }
+      if (widget.takes_input()) {
+        json control;
+        place(control);
+        control["enabled"] = widget.enabled();
+        controls.push_back(control);
+      }
+      std::string sprite = widget.SpriteName();
+      if (!sprite.empty()) sprites.push_back(sprite);
+    }
+    return {{"labels", labels}, {"controls", controls}, {"sprites", sprites}};
+  }
+
+  json Run(const json& command) {
+    if (!command.is_array() || command.empty() || !command[0].is_string())
+      throw CommandError{"a command is a JSON array that starts with its name"};
+    const std::string name = command[0];
+    auto arg = [&](size_t i) -> const json& {
+      if (command.size() <= i) throw CommandError{name + " needs more arguments"};
+      return command[i];
+    };
+    auto finger = [&](size_t i) {
+      int f = command.size() > i ? command[i].get<int>() : 0;
+      if (f < 0 || f >= UiSystem::kMaxFingers) throw CommandError{"no such finger"};
+      return f;
+    };
+    json answer = {{"ok", true}};
+    if (name == "launch") {
+      if (game) throw CommandError{"already launched"};
+      PlatformServices services{&clock, &Prefs(), &http, &device, config.get()};
+      game = std::make_unique<Game>(services, options.width, options.height);
+      Frame();
+    } else if (name == "quit") {
+      Launched().Quit();
+      game.reset();
+    } else if (name == "crash") {
+      Launched();
+      game.reset();
+      preferences.reset();  // what was not flushed is gone, as after a kill
+    } else if (name == "pause") {
+      Launched().Pause(true);
+    } else if (name == "resume") {
+      Launched().Pause(false);
+    } else if (name == "wait") {
+      double seconds = arg(1).get<double>();
+      if (seconds < 0 || seconds > 30 * 24 * 3600.0) throw CommandError{"wait takes 0 to 30 days of seconds"};
+      int frames = static_cast<int>(seconds / kFrame + 0.5);
+      if (!game || game->paused()) {
+        Advance(static_cast<float>(seconds));
+      } else {
+        for (int i = 0; i < frames; ++i) Frame();
+      }
+    } else if (name == "look") {
+      answer.update(Look());
+    } else if (name == "tap") {
+      Vec2 at = Resolve(arg(1));
+      Launched().ui().Press(0, at);
+      Frame();
+      Launched().ui().Release(0, at);
+      Frame();
+    } else if (name == "press") {
+      Vec2 at = Resolve(arg(1));
+      Launched().ui().Press(finger(2), at);
+      Frame();
+    } else if (name == "move") {
+      Vec2 at = Resolve(arg(1));
+      Launched().ui().Move(finger(2), at);
+      Frame();
+    } else if (name == "release") {
+      int f = finger(1);
+      Launched().ui().Release(f, Launched().ui().FingerPosition(f));
+      Frame();
+    } else if (name == "back") {
+      Launched().ui().Back();
+      Frame();
+      Frame();
+    } else if (name == "type") {
+      Launched().ui().TypeText(arg(1).get<std::string>());
+      Frame();
+    } else if (name == "get") {
+      const PreferenceValue* value = Prefs().Find(arg(1).get<std::string>());
+      if (!value)
+        answer["value"] = nullptr;
+      else
+        std::visit([&](const auto& v) { answer["value"] = v; }, *value);
+    } else if (name == "set") {
+      if (game) throw CommandError{"set works only while the game is not launched"};
+      std::string key = arg(1).get<std::string>();
+      const json& value = arg(2);
+      if (value.is_null())
+        Prefs().DeleteKey(key);
+      else if (value.is_number_integer())
+        Prefs().SetInt(key, value.get<int32_t>());
+      else if (value.is_number_float())
+        Prefs().SetFloat(key, value.get<float>());
+      else if (value.is_string())
+        Prefs().SetString(key, value.get<std::string>());
+      else
+        throw CommandError{"a value is a whole number, a number with a point, a text or null"};
+      Prefs().Flush();
+    } else if (name == "shot") {
+      std::string error = SaveScreenshot(Launched(), options.width, options.height, arg(1).get<std::string>());
+      if (!error.empty()) throw CommandError{error};
+    } else if (name == "log") {
+      answer["lines"] = std::exchange(sink.lines, json::array());
+      answer["sounds"] = std::exchange(sounds, json::array());
+    } else {
+      throw CommandError{"unknown command " + name};
+    }
+    return answer;
+  }
+};
+
+Driver::Driver(Options options) : state_(std::make_unique<State>(std::move(options))) {}
+
+Driver::~Driver() = default;
+
+Game* Driver::game() { return state_->game.get(); }
+
+std::string Driver::Command(std::string_view text) {
+  json answer;
+  try {
+    answer = state_->Run(json::parse(text));
+  } catch (const CommandError& error) {
+    answer = {{"ok", false}, {"error", error.message}};
+  } catch (const json::exception& error) {
+    answer = {{"ok", false}, {"error", std::string("bad command: ") + error.what()}};
+  } catch (const std::exception& error) {
+    answer = {{"ok", false}, {"error", error.what()}};
+  }
+  return answer.dump();
+}
+
+}  // namespace gh

@@ -1,0 +1,40 @@
+// The headless game for scripts and scenarios: the real game with no window, no audio device and a virtual clock,
+// driven by one JSON command at a time. It touches the game only as a player does: a tap goes through the real hit
+// test. tools/drive/main.cpp reads commands from standard input; tests/play uses this class directly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace gh {
+
+class Game;
+
+class Driver {
+ public:
+  struct Options {
+    std::string data_dir;
+    uint64_t seed = 1;
+    std::string now = "2030-01-15T12:00:00Z";
+    int width = 1080, height = 1920;
+    std::string config;
+  };
+
+  explicit Driver(Options options);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  // A JSON array in, a JSON object out: {"ok": true, ...} or {"ok": false, "error": "..."}. Never throws.
+  std::string Command(std::string_view json_array);
+
+  Game* game();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace gh
