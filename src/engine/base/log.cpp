@@ -10,11 +10,16 @@ thread_local LogSink* current_sink = nullptr;
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Development: return "development";
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Development:
+      return "development";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
