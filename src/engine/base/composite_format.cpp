@@ -159,7 +159,9 @@ std::string WriteCustom(const Decimal& number, std::string_view spec, const Numb
   const size_t last = spec.find_last_of("0#.,");
   if (first == std::string_view::npos) return std::string(spec);
   const std::string_view core = spec.substr(first, last - first + 1);
-  if (core.find_first_not_of("0#.,") != std::string_view::npos) {
+  // Percent, sections, quotes and escapes change how the number is written; nothing here needs them.
+  if (core.find_first_not_of("0#.,") != std::string_view::npos ||
+      spec.find_first_of("%;'\"\\") != std::string_view::npos) {
     throw FormatError("unsupported format \"" + std::string(spec) + "\"");
   }
   const size_t dot = core.find('.');

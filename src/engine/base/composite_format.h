@@ -36,6 +36,8 @@ template <class T>
 FormatArg ToFormatArg(const T& value) {
   if constexpr (std::same_as<T, bool>) {
     return std::string(value ? "True" : "False");
+  } else if constexpr (std::same_as<T, char>) {
+    return std::string(1, value);
   } else if constexpr (std::integral<T>) {
     return static_cast<int64_t>(value);
   } else if constexpr (std::same_as<T, float> || std::same_as<T, double>) {

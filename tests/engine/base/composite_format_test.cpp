@@ -77,12 +77,13 @@ TEST(Format, PlacesArgumentsByIndex) {
   EXPECT_EQ(Format(kDot, "only {0}", 1, 2, 3), "only 1");
   EXPECT_EQ(Format(kDot, "{{{0}}} {{}}", 5), "{5} {}");
   EXPECT_EQ(Format(kDot, "no arguments"), "no arguments");
-  EXPECT_EQ(Format(kDot, "{0} {1} {2} {3}", Fruit::Pear, true, 'x', 2.5f), "Pear True 120 2.5");
+  EXPECT_EQ(Format(kDot, "{0} {1} {2} {3}", Fruit::Pear, true, 'x', 2.5f), "Pear True x 2.5");
   EXPECT_EQ(Format(kComma, "{0:0.##} of {1}", 1.5, std::string("ore")), "1,5 of ore");
 }
 
 TEST(Format, RefusesTextsThatDoNotFitTheArguments) {
-  for (const char* bad : {"{1}", "{", "}", "{0", "{x}", "{}", "{0:E2}", "{0:D2}", "{0:0'x'0}", "{0,5}"}) {
+  for (const char* bad :
+       {"{1}", "{", "}", "{0", "{x}", "{}", "{0:E2}", "{0:D2}", "{0:0'x'0}", "{0,5}", "{0:0%}", "{0:0;-0}"}) {
     EXPECT_THROW(Format(kDot, bad, 1.5), FormatError) << bad;
   }
 }
