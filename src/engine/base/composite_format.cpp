@@ -125,50 +125,51 @@ std::string WriteGeneral(const Decimal& number, int precision, const NumberCultu
   return out + power;
 }
 
-std::optional<int> StandardPrecision(std::string_view spec) {
-  if (spec.size() == 1) return std::nullopt;
+std::optional<int> StandardPrecision(std::string_view pattern) {
+  if (pattern.size() == 1) return std::nullopt;
   int precision = 0;
-  const auto [end, error] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
-  if (error != std::errc() || end != spec.data() + spec.size() || precision > 99) {
-    throw FormatError("bad precision in format \"" + std::string(spec) + "\"");
+  const auto [end, error] = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), precision);
+  if (error != std::errc() || end != pattern.data() + pattern.size() || precision > 99) {
+    throw FormatError("bad precision in format \"" + std::string(pattern) + "\"");
   }
   return precision;
 }
 
 // D, F and N with their precision.
-std::string WriteStandard(const Decimal& number, bool isInteger, std::string_view spec, const NumberCulture& culture) {
-  const std::optional<int> precision = StandardPrecision(spec);
-  switch (std::toupper(static_cast<unsigned char>(spec[0]))) {
+std::string WriteStandard(const Decimal& number, bool isInteger, std::string_view pattern,
+                          const NumberCulture& culture) {
+  const std::optional<int> precision = StandardPrecision(pattern);
+  switch (std::toupper(static_cast<unsigned char>(pattern[0]))) {
     case 'D':
-      if (!isInteger) throw FormatError("format \"" + std::string(spec) + "\" is for whole numbers");
+      if (!isInteger) throw FormatError("format \"" + std::string(pattern) + "\" is for whole numbers");
       return Write(number, {.minInteger = std::max(precision.value_or(1), 1)}, culture);
     case 'F':
     case 'N': {
       const int decimals = precision.value_or(2);
-      const bool grouped = std::toupper(static_cast<unsigned char>(spec[0])) == 'N';
+      const bool grouped = std::toupper(static_cast<unsigned char>(pattern[0])) == 'N';
       return Write(number, {.minDecimals = decimals, .maxDecimals = decimals, .grouped = grouped}, culture);
     }
     default:
-      throw FormatError("unknown format \"" + std::string(spec) + "\"");
+      throw FormatError("unknown format \"" + std::string(pattern) + "\"");
   }
 }
 
 // A custom pattern: literal text, then placeholders "0", "#", ",", ".", then literal text.
-std::string WriteCustom(const Decimal& number, std::string_view spec, const NumberCulture& culture) {
-  const size_t first = spec.find_first_of("0#.,");
-  const size_t last = spec.find_last_of("0#.,");
-  if (first == std::string_view::npos) return std::string(spec);
-  const std::string_view core = spec.substr(first, last - first + 1);
+std::string WriteCustom(const Decimal& number, std::string_view pattern, const NumberCulture& culture) {
+  const size_t first = pattern.find_first_of("0#.,");
+  const size_t last = pattern.find_last_of("0#.,");
+  if (first == std::string_view::npos) return std::string(pattern);
+  const std::string_view core = pattern.substr(first, last - first + 1);
   // Percent, sections, quotes and escapes change how the number is written; nothing here needs them.
   if (core.find_first_not_of("0#.,") != std::string_view::npos ||
-      spec.find_first_of("%;'\"\\") != std::string_view::npos) {
-    throw FormatError("unsupported format \"" + std::string(spec) + "\"");
+      pattern.find_first_of("%;'\"\\") != std::string_view::npos) {
+    throw FormatError("unsupported format \"" + std::string(pattern) + "\"");
   }
   const size_t dot = core.find('.');
   const std::string_view integer = core.substr(0, dot);
   const std::string_view decimals = dot == std::string_view::npos ? std::string_view() : core.substr(dot + 1);
   if (decimals.find_first_of(".,") != std::string_view::npos) {
-    throw FormatError("unsupported format \"" + std::string(spec) + "\"");
+    throw FormatError("unsupported format \"" + std::string(pattern) + "\"");
   }
   Layout layout;
   const size_t firstZero = integer.find('0');
@@ -180,15 +181,16 @@ std::string WriteCustom(const Decimal& number, std::string_view spec, const Numb
   const size_t lastZero = decimals.rfind('0');
   layout.minDecimals = lastZero == std::string_view::npos ? 0 : static_cast<int>(lastZero) + 1;
   layout.maxDecimals = static_cast<int>(decimals.size());
-  return std::string(spec.substr(0, first)) + Write(number, layout, culture) + std::string(spec.substr(last + 1));
+  return std::string(pattern.substr(0, first)) + Write(number, layout, culture) + std::string(pattern.substr(last + 1));
 }
 
-bool IsStandard(std::string_view spec) {
-  return !spec.empty() && std::isalpha(static_cast<unsigned char>(spec[0])) &&
-         std::all_of(spec.begin() + 1, spec.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+bool IsStandard(std::string_view pattern) {
+  return !pattern.empty() && std::isalpha(static_cast<unsigned char>(pattern[0])) &&
+         std::all_of(pattern.begin() + 1, pattern.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-std::string WriteArg(const FormatArg& arg, std::string_view spec, const NumberCulture& culture) {
+std::string WriteArg(const FormatArg& arg, std::string_view pattern, const NumberCulture& culture) {
   if (const auto* text = std::get_if<std::string>(&arg)) return *text;
   const bool isInteger = std::holds_alternative<int64_t>(arg);
   const double floating = std::holds_alternative<double>(arg)  ? std::get<double>(arg)
@@ -198,9 +200,9 @@ std::string WriteArg(const FormatArg& arg, std::string_view spec, const NumberCu
   if (!isInteger && std::isinf(floating)) return floating < 0 ? "-Infinity" : "Infinity";
   const int precision = std::holds_alternative<float>(arg) ? 7 : 15;
   const Decimal number = isInteger ? FromInteger(std::get<int64_t>(arg)) : FromFloating(floating, precision);
-  if (spec.empty()) return isInteger ? Write(number, {}, culture) : WriteGeneral(number, precision, culture);
-  if (IsStandard(spec)) return WriteStandard(number, isInteger, spec, culture);
-  return WriteCustom(number, spec, culture);
+  if (pattern.empty()) return isInteger ? Write(number, {}, culture) : WriteGeneral(number, precision, culture);
+  if (IsStandard(pattern)) return WriteStandard(number, isInteger, pattern, culture);
+  return WriteCustom(number, pattern, culture);
 }
 
 }  // namespace
@@ -241,8 +243,8 @@ std::string FormatArgs(const NumberCulture& culture, std::string_view format, st
     if (number >= args.size()) {
       throw FormatError("placeholder {" + std::string(item) + "} has no argument");
     }
-    const std::string_view spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
-    out += WriteArg(args[number], spec, culture);
+    const std::string_view pattern = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+    out += WriteArg(args[number], pattern, culture);
     at = close + 1;
   }
   return out;
