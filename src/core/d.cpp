@@ -1,0 +1,10 @@
+#include "core/d.h"
+
+namespace gh {
+
+std::string D::Get24TimeString() const {
+  const DateTime now = clock_.Now();
+  return Format("[{0:D2}:{1:D2}:{2:D2}] ", now.Hour(), now.Minute(), now.Second());
+}
+
+}  // namespace gh
