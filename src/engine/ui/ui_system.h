@@ -54,9 +54,7 @@ class UiSystem : public Component {
   void SetInputEnabled(bool enabled);
   bool input_enabled() const { return input_enabled_; }
   // Where a finger was last seen (for a release given without a place).
-  Vec2 FingerPosition(int finger) const {
-    return finger >= 0 && finger < kMaxFingers ? fingers_[finger].last : Vec2{};
-  }
+  Vec2 FingerPosition(int finger) const { return finger >= 0 && finger < kMaxFingers ? fingers_[finger].last : Vec2{}; }
 
   // The widget that would take a press there, or null.
   Widget* HitTest(Vec2 position);
