@@ -20,6 +20,7 @@
 #include "data/design_sheet.h"
 #include "data/game_center/db_game_center.h"
 #include "data/game_center/my_leaderboards.h"
+#include "data/game_db.h"
 #include "data/investments/db_investments.h"
 #include "data/misc_lines/db_misc_lines.h"
 #include "data/news_ticker/db_news_ticker.h"
@@ -555,6 +556,18 @@ TEST(MiscLinesTable, LinesFixedByDesign) {
       return row._Type == line.type && row._Era == line.era && row._Line == line.line && row._Line2 == line.line2;
     })) << line.line;
   }
+}
+
+TEST(MiscLinesTable, ReadersFindTheirLinesByType) {
+  const DB_MiscLines& lines = DB_MiscLines::Instance();
+  std::vector<std::string> reminders = GameDB::Misc_GetRows(lines, "LocalNotification");
+  ASSERT_EQ(reminders.size(), 13u);
+  EXPECT_EQ(reminders[0], "Quick! I found a puppy! Made of {0}!");
+  EXPECT_EQ(GameDB::Misc_GetRows(lines, "Notif_TimeUp").size(), 1u);
+  EXPECT_TRUE(GameDB::Misc_GetRows(lines, "idle").empty());
+  ASSERT_NE(GameDB::Misc_GetString(lines, "WB01_RoomPack"), nullptr);
+  EXPECT_EQ(*GameDB::Misc_GetString(lines, "WB01_RoomPack"), "80s Arcade");
+  EXPECT_EQ(GameDB::Misc_GetString(lines, "WB02_RoomPack"), nullptr);
 }
 
 // ---- Card events ----
