@@ -1,0 +1,1 @@
+glimmerhoard_design_table(DB_Investments)
