@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/singleton.h"
 #include "core/time_source.h"
 #include "engine/base/composite_format.h"
 #include "engine/base/log.h"
@@ -16,43 +17,57 @@ namespace gh {
 template <class T>
 concept LoggedObject = !std::convertible_to<const T&, std::string_view>;
 
-class D {
+// The scene's log settings: the clock of the prefix and the development-editor flag. The log itself is static, as
+// every part of the game writes to it; with no D in the scene, lines go out without the time and development lines
+// are dropped. A format that does not fit its arguments is logged as it stands rather than ending the game.
+class D : public Singleton<D> {
  public:
-  // `clock` gives the local time of the prefix; `inEditor` is the runtime's development-editor flag.
   D(const TimeSource& clock, bool inEditor) : clock_(clock), inEditor_(inEditor) {}
 
   template <class... Args>
-  void Log(std::string_view text, const Args&... args) const {
-    if (inEditor_) WriteLog(LogLevel::Info, Format(text, args...));
+  static void Log(std::string_view text, const Args&... args) {
+    if (InEditor()) Write(LogLevel::Development, false, text, args...);
   }
   template <LoggedObject T>
-  void Log(const T& obj) const {
-    if (inEditor_) WriteLog(LogLevel::Info, Format("{0}", obj));
+  static void Log(const T& obj) {
+    if (InEditor()) Write(LogLevel::Development, false, "{0}", obj);
   }
-
   template <class... Args>
-  void LogD(std::string_view text, const Args&... args) const {
-    WriteLog(LogLevel::Info, Get24TimeString() + Format(text, args...));
+  static void LogD(std::string_view text, const Args&... args) {
+    Write(LogLevel::Debug, true, text, args...);
   }
   template <LoggedObject T>
-  void LogD(const T& obj) const {
-    WriteLog(LogLevel::Info, Format("{0}", obj));
+  static void LogD(const T& obj) {
+    Write(LogLevel::Debug, false, "{0}", obj);
   }
-
   template <class... Args>
-  void LogW(std::string_view text, const Args&... args) const {
-    WriteLog(LogLevel::Warning, Get24TimeString() + Format(text, args...));
+  static void LogW(std::string_view text, const Args&... args) {
+    Write(LogLevel::Warning, true, text, args...);
   }
-
   template <class... Args>
-  void LogE(std::string_view text, const Args&... args) const {
-    WriteLog(LogLevel::Error, Get24TimeString() + Format(text, args...));
+  static void LogE(std::string_view text, const Args&... args) {
+    Write(LogLevel::Error, true, text, args...);
   }
 
-  // "[HH:mm:ss] " in the local 24-hour clock.
-  std::string Get24TimeString() const;
+  // "[HH:mm:ss] " in the local 24-hour clock, or nothing when the scene has no D.
+  static std::string Get24TimeString();
+  static bool InEditor() {
+    const D* self = InstanceIfAny();
+    return self && self->inEditor_;
+  }
 
  private:
+  template <class... Args>
+  static void Write(LogLevel level, bool stamped, std::string_view text, const Args&... args) {
+    std::string line;
+    try {
+      line = Format(text, args...);
+    } catch (const FormatError&) {
+      line = std::string(text);
+    }
+    WriteLog(level, stamped ? Get24TimeString() + line : line);
+  }
+
   const TimeSource& clock_;
   bool inEditor_;
 };

@@ -53,10 +53,10 @@ std::string Quorvel::ToRomanNumeral(int value) {
   return numeral;
 }
 
-bool Quorvel::InternetReachable(const InternetState& state, const D& log) {
+bool Quorvel::InternetReachable(const InternetState& state) {
   if (!state.consentGiven || !state.networkReachable) return false;
   if (state.debugNoInternet && state.debugMenu) {
-    log.LogW("Quorvel InternetReachable = false (Simulated)");
+    D::LogW("Quorvel InternetReachable = false (Simulated)");
     return false;
   }
   return true;

@@ -47,7 +47,7 @@ class Quorvel {
   static std::string ToRomanNumeral(int value);
 
   // Whether online services may be used now; a simulated outage is logged as a warning.
-  static bool InternetReachable(const InternetState& state, const D& log);
+  static bool InternetReachable(const InternetState& state);
 
   // The diagonal in inches, and the dots per inch it was measured at. Inside the development editor the reported dpi
   // is replaced by that of a desktop monitor; on a device a value that cannot be right is replaced by 120.

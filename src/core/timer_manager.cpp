@@ -46,8 +46,12 @@ void TickAll(const std::vector<std::weak_ptr<Timer>>& list, const Args&... args)
 
 }  // namespace
 
-TimerManager::TimerManager(SingletonHost& host, const TimeSource& clock)
-    : Singleton(host), clock_(clock), self_(SelfHandle(this)) {}
+TimerManager::TimerManager(const TimeSource& clock) : clock_(clock), self_(SelfHandle(this)) {}
+
+void TimerManager::Setup() {
+  Singleton::Setup();
+  EnableSteps();
+}
 
 TimerManager::~TimerManager() = default;
 

@@ -15,7 +15,7 @@ class FrameTimer;
 
 class TimerManager : public Singleton<TimerManager> {
  public:
-  TimerManager(SingletonHost& host, const TimeSource& clock);
+  explicit TimerManager(const TimeSource& clock);
   TimerManager(const TimerManager&) = delete;
   TimerManager& operator=(const TimerManager&) = delete;
   ~TimerManager() override;
@@ -32,6 +32,9 @@ class TimerManager : public Singleton<TimerManager> {
   // The per-frame step. It ticks the timers held when it starts, wall-clock ones first, each in the order they came;
   // so a timer may remove itself or make new ones during its tick, and a new one first ticks in the next frame.
   void Tick(float deltaTime);
+
+  void Setup() override;
+  void Step(float dt) override { Tick(dt); }
 
   const TimeSource& Clock() const { return clock_; }
   // Reads as expired once the manager is gone.

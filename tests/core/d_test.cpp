@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/quorvel_timer.h"
+#include "engine/scene/scene.h"
 #include "fake_clock.h"
 
 namespace gh {
@@ -14,32 +15,41 @@ std::string Logged(const std::function<void()>& write) {
   return testing::internal::GetCapturedStderr();
 }
 
+// A scene with a D in it, bound for the test's lifetime.
+struct LogScene {
+  LogScene(const TimeSource& clock, bool inEditor) { scene.root().AddChild("Log").Add<D>(clock, inEditor); }
+  Scene scene;
+  Scene::Bind bind{scene};
+};
+
 TEST(D, LevelsAndPrefixes) {
   FakeClock clock(DateTime::FromCivil(2030, 1, 15, 7, 5, 9));
-  const D device(clock, false);
+  {
+    LogScene device(clock, false);
+    EXPECT_EQ(Logged([&] {
+                D::Log("dev {0}", 1);
+                D::Log(2.5);
+                D::LogD("debug {0}", 2);
+                D::LogW("warn {1}{0}", "a", "b");
+                D::LogE("error");
+                D::LogD(42);
+              }),
+              "[07:05:09] debug 2\n[07:05:09] warn ba\n[07:05:09] error\n42\n");
+  }
+  LogScene editor(clock, true);
   EXPECT_EQ(Logged([&] {
-              device.Log("dev {0}", 1);
-              device.Log(2.5);
-              device.LogD("debug {0}", 2);
-              device.LogW("warn {1}{0}", "a", "b");
-              device.LogE("error");
-              device.LogD(42);
-            }),
-            "[07:05:09] debug 2\n[07:05:09] warn ba\n[07:05:09] error\n42\n");
-
-  const D editor(clock, true);
-  EXPECT_EQ(Logged([&] {
-              editor.Log("dev {0:0.0}", 1.25);
-              editor.Log(7);
+              D::Log("dev {0:0.0}", 1.25);
+              D::Log(7);
             }),
             "dev 1.3\n7\n");
 }
 
-TEST(D, DevelopmentLinesAreNotEvenFormattedOnADevice) {
+TEST(D, ABadFormatIsLoggedAsItStandsAndNoSceneMeansNoTime) {
+  EXPECT_EQ(Logged([] { D::LogD("{5} apples", 1); }), "{5} apples\n");
   FakeClock clock;
-  const D device(clock, false);
-  EXPECT_NO_THROW(device.Log("{5}", 1));
-  EXPECT_THROW(device.LogD("{5}", 1), FormatError);
+  LogScene device(clock, false);
+  EXPECT_NO_THROW(D::Log("{5}", 1));
+  EXPECT_NO_THROW(D::LogE("{5}", 1));
 }
 
 TEST(QuorvelTimer, StopLogsTheMeasuredTime) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.h"
+
 #include <nlohmann/json.hpp>
 
 #include "core/d.h"
@@ -69,17 +71,18 @@ TEST(Quorvel, ScreenInches) {
 
 TEST(Quorvel, InternetReachable) {
   FakeClock clock;
-  const D log(clock, false);
+  Scene scene;
+  Scene::Bind bind(scene);
+  scene.root().AddChild("Log").Add<D>(clock, false);
   const InternetState online{.consentGiven = true, .networkReachable = true};
-  EXPECT_TRUE(Quorvel::InternetReachable(online, log));
-  EXPECT_FALSE(Quorvel::InternetReachable({.consentGiven = false, .networkReachable = true}, log));
-  EXPECT_FALSE(Quorvel::InternetReachable({.consentGiven = true, .networkReachable = false}, log));
-  EXPECT_TRUE(
-      Quorvel::InternetReachable({.consentGiven = true, .networkReachable = true, .debugNoInternet = true}, log));
+  EXPECT_TRUE(Quorvel::InternetReachable(online));
+  EXPECT_FALSE(Quorvel::InternetReachable({.consentGiven = false, .networkReachable = true}));
+  EXPECT_FALSE(Quorvel::InternetReachable({.consentGiven = true, .networkReachable = false}));
+  EXPECT_TRUE(Quorvel::InternetReachable({.consentGiven = true, .networkReachable = true, .debugNoInternet = true}));
 
   testing::internal::CaptureStderr();
   EXPECT_FALSE(Quorvel::InternetReachable(
-      {.consentGiven = true, .networkReachable = true, .debugNoInternet = true, .debugMenu = true}, log));
+      {.consentGiven = true, .networkReachable = true, .debugNoInternet = true, .debugMenu = true}));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "[12:00:00] Quorvel InternetReachable = false (Simulated)\n");
 }
 

@@ -6,8 +6,8 @@
 
 #include "core/date_time_timer.h"
 #include "core/frame_timer.h"
+#include "engine/scene/scene.h"
 #include "fake_clock.h"
-#include "fake_singleton_host.h"
 
 namespace gh {
 namespace {
@@ -21,8 +21,7 @@ class Timers : public testing::Test {
   }
 
   FakeClock clock;
-  FakeSingletonHost host;
-  TimerManager manager{host, clock};
+  TimerManager manager{clock};
 };
 
 TEST_F(Timers, DateTimeTimerUpdatesUpToItsEndAndIsDoneOneFrameLater) {
@@ -126,7 +125,7 @@ TEST_F(Timers, TicksSurviveTimersMadeAndDestroyedMeanwhile) {
 }
 
 TEST_F(Timers, ATimerOutlivingItsManagerDoesNothing) {
-  auto shortLived = std::make_unique<TimerManager>(host, clock);
+  auto shortLived = std::make_unique<TimerManager>(clock);
   DateTimeTimer timer(*shortLived, TimeSpan::FromSeconds(1));
   shortLived.reset();
   timer.StartTimer();
@@ -134,21 +133,25 @@ TEST_F(Timers, ATimerOutlivingItsManagerDoesNothing) {
   EXPECT_FALSE(timer.IsActive());
 }
 
-TEST_F(Timers, TheManagerIsASceneSingleton) {
-  manager.OnCreate();
-  TimerManager second(host, clock);
-  second.OnCreate();
-  EXPECT_EQ(TimerManager::Instance(host), &manager);
-  EXPECT_TRUE(host.destroyed.contains(&second));
+TEST(TimerManager, IsASceneSingletonThatTicksEachFrame) {
+  FakeClock clock;
+  Scene scene;
+  Scene::Bind bind(scene);
+  EXPECT_EQ(TimerManager::InstanceIfAny(), nullptr);
+  TimerManager& first = scene.root().AddChild("Timers").Add<TimerManager>(clock);
+  Node& late = scene.root().AddChild("MoreTimers");
+  late.Add<TimerManager>(clock);
+  scene.StartUp();
+  EXPECT_EQ(TimerManager::Instance(), &first);
+  scene.Frame(0.1f);
+  EXPECT_EQ(scene.root().Find("MoreTimers"), nullptr);  // the newcomer removed its own object
 
-  second.OnDestroy();  // the newcomer was never the instance
-  EXPECT_EQ(TimerManager::Instance(host), &manager);
-  manager.SetDontDestroy();
-  manager.OnDestroy();
-  EXPECT_EQ(TimerManager::Instance(host), &manager);
-  manager.doNotDestroy = false;
-  manager.OnDestroy();
-  EXPECT_EQ(TimerManager::Instance(host), nullptr);
+  FrameTimer timer(first, 0.25f);
+  int done = 0;
+  timer.SetOnDone([&] { ++done; });
+  timer.StartTimer();
+  for (int i = 0; i < 4; ++i) scene.Frame(0.1f);
+  EXPECT_EQ(done, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -79,6 +80,9 @@ class Scene {
     registry_[std::type_index(typeid(Base))].push_back(&component);
   }
 
+  // True the first time it is asked for a type, so that a missing instance is reported once per scene.
+  bool FirstReport(std::type_index type) { return reported_.insert(type).second; }
+
   SequenceRunner& sequences() { return sequences_; }
   TweenSystem& tweens() { return tweens_; }
 
@@ -129,6 +133,7 @@ class Scene {
   std::vector<DelayedCall> delays_;
   std::vector<DelayedCall> end_of_frame_;
   std::unordered_map<std::string, Template> templates_;
+  std::unordered_set<std::type_index> reported_;
 };
 
 // Looks up the scene's component of type T; logs the usual error once when there is none.
