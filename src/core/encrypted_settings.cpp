@@ -1,5 +1,7 @@
 #include "core/encrypted_settings.h"
 
+#include "core/d.h"
+
 #include "engine/base/log.h"
 #include "platform/platform.h"
 
@@ -42,7 +44,7 @@ void EncryptedSettings::SettingSavePrefsEnc(SaveKeys key, int64_t value) { Save(
 
 int64_t EncryptedSettings::Load(SaveKeys key, TaggedKind kind, int64_t def) {
   if (!_saveSettingsEncryptPrefs) {
-    WriteLog(LogLevel::Info, "_saveSettings null : " + EnumName(key));
+    D::Log("{0}", "_saveSettings null : " + EnumName(key));
     return def;
   }
   std::string tag = SettingTagString(key);
@@ -51,35 +53,35 @@ int64_t EncryptedSettings::Load(SaveKeys key, TaggedKind kind, int64_t def) {
     case TaggedRead::Status::Found:
       return read.value;
     case TaggedRead::Status::Missing:
-      WriteLog(LogLevel::Info, "EncKey not exists: " + EnumName(key));
+      D::Log("{0}", "EncKey not exists: " + EnumName(key));
       return def;
     case TaggedRead::Status::Unreadable:
       break;
   }
   // The next save would overwrite what may be the player's whole balance, so its stored form is kept aside first.
   std::optional<std::string> copy = _saveSettingsEncryptPrefs->KeepCopy(tag);
-  WriteLog(LogLevel::Error, "SettingLoadPrefsEnc Exception: " + read.error + "; answered the default" +
-                                (copy ? ", the entry is kept as " + *copy : ""));
+  D::LogE("{0}", "SettingLoadPrefsEnc Exception: " + read.error + "; answered the default" +
+                     (copy ? ", the entry is kept as " + *copy : ""));
   return def;
 }
 
 void EncryptedSettings::Save(SaveKeys key, TaggedKind kind, int64_t value) {
   if (!_saveSettingsEncryptPrefs) {
-    WriteLog(LogLevel::Error, "SettingSavePrefsEnc Exception: no settings yet, " + EnumName(key) + " is not stored");
+    D::LogE("{0}", "SettingSavePrefsEnc Exception: no settings yet, " + EnumName(key) + " is not stored");
     return;
   }
   if (std::optional<std::string> error = _saveSettingsEncryptPrefs->Save(SettingTagString(key), kind, value)) {
-    WriteLog(LogLevel::Error, "SettingSavePrefsEnc Exception: " + *error);
+    D::LogE("{0}", "SettingSavePrefsEnc Exception: " + *error);
   }
 }
 
 void EncryptedSettings::SettingDelete(SaveKeys key) {
   if (!_saveSettingsFile) {
-    WriteLog(LogLevel::Warning, "SettingDelete Exception: no settings yet");
+    D::LogW("{0}", "SettingDelete Exception: no settings yet");
     return;
   }
   if (std::optional<std::string> error = _saveSettingsFile->DeleteKey(SettingTagString(key))) {
-    WriteLog(LogLevel::Warning, "SettingDelete Exception: " + *error);
+    D::LogW("{0}", "SettingDelete Exception: " + *error);
   }
 }
 

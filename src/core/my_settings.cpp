@@ -1,5 +1,8 @@
 #include "core/my_settings.h"
 
+#include "core/d.h"
+#include "core/gh_size.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -20,7 +23,7 @@ constexpr GameEra kEraModern{1};
 
 thread_local SaveStore* t_current = nullptr;
 
-void LogDevelopment(const std::string& text) { WriteLog(LogLevel::Info, text); }
+void LogDevelopment(const std::string& text) { D::Log("{0}", text); }
 
 Preferences* Prefs() {
   SaveStore* store = SaveStore::Current();
@@ -79,17 +82,6 @@ std::string_view RowForm(int n) {
     default:
       return {};
   }
-}
-
-std::string ShortNumber(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  std::string out = text;
-  if (out.find('.') != std::string::npos) {
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == '.') out.pop_back();
-  }
-  return out;
 }
 
 }  // namespace
@@ -298,7 +290,8 @@ void MySettings::MigrateBigIntToDouble(SaveKeys oldKey, SaveKeys newKey, GameEra
     if (value.IsZero()) return;
     double amount = std::strtod(value.ToString().c_str(), nullptr);
     Save(newKey, amount, land);
-    LogDevelopment("MigrateBigIntToDouble SaveKey=" + EnumName(newKey) + " DoubleVal=" + ShortNumber(amount));
+    LogDevelopment("MigrateBigIntToDouble SaveKey=" + EnumName(newKey) +
+                   " DoubleVal=" + GHSize::Pretty(amount, "{0:0.##}"));
   } catch (...) {
     // An old value that cannot be moved is left to the default; the game goes on.
   }

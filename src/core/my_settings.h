@@ -4,6 +4,8 @@
 // they reach the running game's SaveStore, which owns the preferences and knows the current era.
 #pragma once
 
+#include "core/game_era.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -19,7 +21,6 @@ namespace gh {
 class Clock;
 class Preferences;
 // none 0, Modern 1, Prehistoric 2, Futuretopia 3, Fantasy 4, end 5. Era none in a save call means the current era.
-enum class GameEra : int;
 
 // The store of the running game.
 class SaveStore {

@@ -4,8 +4,8 @@
 
 namespace gh {
 
-std::span<const EnumEntry<SaveKeys>> EnumTable<SaveKeys>::Entries() {
-  static constexpr std::array<EnumEntry<SaveKeys>, 220> kEntries{{
+std::span<const std::pair<SaveKeys, std::string_view>> EnumTable<SaveKeys>::Entries() {
+  static constexpr std::array<std::pair<SaveKeys, std::string_view>, 220> kEntries{{
       {SaveKeys::bi_currentBTC, "bi_currentBTC"},
       {SaveKeys::currentVeriduvi, "currentVeriduvi"},
       {SaveKeys::softwareVersion, "softwareVersion"},

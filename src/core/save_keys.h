@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "core/enum_names.h"
+#include "engine/base/enum_names.h"
 
 namespace gh {
 
@@ -238,7 +238,7 @@ enum class SaveKeys : int {
 
 template <>
 struct EnumTable<SaveKeys> {
-  static std::span<const EnumEntry<SaveKeys>> Entries();
+  static std::span<const std::pair<SaveKeys, std::string_view>> Entries();
 };
 
 }  // namespace gh

@@ -5,7 +5,10 @@
 
 #include <fstream>
 
+#include "core/d.h"
 #include "core/encrypted_settings.h"
+#include "engine/scene/scene.h"
+#include "fake_clock.h"
 #include "platform/base64.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/local/fake_http_client.h"
@@ -15,9 +18,6 @@
 #include "platform/temp_folder.h"
 
 namespace gh {
-
-// The era values as the game defines them.
-enum class GameEra : int { none = 0, Modern = 1, Prehistoric = 2, Futuretopia = 3, Fantasy = 4, end = 5 };
 
 namespace {
 
@@ -36,6 +36,11 @@ class MySettingsTest : public ::testing::Test {
 
   SaveStore store;
   SaveStore::Binder bind;
+  // Development lines are written only in the editor; these tests read them.
+  FakeClock logClock;
+  Scene scene;
+  Scene::Bind sceneBind{scene};
+  D& log = scene.root().AddChild("Log").Add<D>(logClock, true);
 };
 
 TEST_F(MySettingsTest, KeyStrings) {

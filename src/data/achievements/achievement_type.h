@@ -3,13 +3,12 @@
 // are spelled exactly as the codes and never renamed. Readers turn a code into its member by exact name.
 #pragma once
 
+#include "engine/base/enum_names.h"
+
 #include <string_view>
 #include <utility>
 
 namespace gh {
-
-template <class E>
-struct EnumTable;
 
 enum class AchievementType : int {
   none,

@@ -2,13 +2,12 @@
 // each leaderboard row.
 #pragma once
 
+#include "engine/base/enum_names.h"
+
 #include <string_view>
 #include <utility>
 
 namespace gh {
-
-template <class E>
-struct EnumTable;
 
 enum class MyLeaderboards : int {
   BoxesAllTime = 0,    // one board for every era

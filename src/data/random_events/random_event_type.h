@@ -2,13 +2,12 @@
 // read back by exact name.
 #pragma once
 
+#include "engine/base/enum_names.h"
+
 #include <string_view>
 #include <utility>
 
 namespace gh {
-
-template <class E>
-struct EnumTable;
 
 enum class RandomEventType : int {
   none = 0,

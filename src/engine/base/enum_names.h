@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,15 +19,24 @@ namespace gh {
 template <class E>
 struct EnumTable;
 
+// A large table may keep its list in a source file instead: `static std::span<const std::pair<E,
+// std::string_view>> Entries();`.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires {
-  EnumTable<E>::entries;
-};
+concept NamedEnum = std::is_enum_v<E> &&(
+    requires { EnumTable<E>::entries; } || requires { EnumTable<E>::Entries(); });
+
+template <NamedEnum E>
+decltype(auto) EnumEntries() {
+  if constexpr (requires { EnumTable<E>::entries; })
+    return (EnumTable<E>::entries);
+  else
+    return EnumTable<E>::Entries();
+}
 
 // The value's name; a value without a name is written as its number, so that a log line still says what it was.
 template <NamedEnum E>
 std::string EnumName(E value) {
-  for (const auto& [entry, name] : EnumTable<E>::entries) {
+  for (const auto& [entry, name] : EnumEntries<E>()) {
     if (entry == value) return std::string(name);
   }
   return std::to_string(static_cast<std::underlying_type_t<E>>(value));
@@ -35,7 +45,7 @@ std::string EnumName(E value) {
 // The value of a name (exact case), or of a number as EnumName writes it; none for anything else.
 template <NamedEnum E>
 std::optional<E> EnumParse(std::string_view text) {
-  for (const auto& [entry, name] : EnumTable<E>::entries) {
+  for (const auto& [entry, name] : EnumEntries<E>()) {
     if (name == text) return entry;
   }
   std::underlying_type_t<E> number{};
