@@ -3,39 +3,38 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/base/math.h"
 
 namespace gh {
 
+class AudioDevice;
+class AudioSystem;
 class Canvas;
-class Clock;
 class Config;
-class Device;
-class HttpClient;
-class Preferences;
+class Platform;
+class SaveStore;
 class Scene;
 class UiSystem;
 
-// The outside world of one launch. Everything is owned by the caller and outlives the game.
-struct PlatformServices {
-  Clock* clock = nullptr;
-  Preferences* preferences = nullptr;
-  HttpClient* http = nullptr;
-  Device* device = nullptr;
-  const Config* config = nullptr;
-};
-
 class Game {
  public:
-  Game(PlatformServices platform, int pixel_width, int pixel_height);
+  // Opens the data folder's preferences (PlatformError when another game holds it) and builds the scene.
+  // assets: the folder of baked atlases, music and sounds.
+  Game(Platform& platform, const Config& config, std::unique_ptr<AudioDevice> audio, std::string assets,
+       int pixel_width, int pixel_height);
   ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   Scene& scene() { return *scene_; }
   UiSystem& ui() { return *ui_; }
-  const PlatformServices& platform() const { return platform_; }
+  AudioSystem& audio() { return *audio_; }
+  SaveStore& save() { return *save_; }
+  Platform& platform() { return platform_; }
 
-  // One frame of that many seconds: input has been given to ui() before.
+  // One frame of that many seconds; input has been given to ui() before.
   void Frame(float dt);
   void Resize(int pixel_width, int pixel_height);
   // Pausing and quitting run the components' steps and then flush the preferences once more.
@@ -44,11 +43,30 @@ class Game {
   void Quit();
   void Draw(Canvas& canvas);
 
+  // Binds the scene and the save store to this thread while the game runs code outside Frame (input, tests).
+  class Running {
+   public:
+    explicit Running(Game& game);
+    ~Running();
+
+   private:
+    struct Binds;
+    std::unique_ptr<Binds> binds_;
+  };
+
  private:
-  PlatformServices platform_;
+  void Build(const Config& config, std::unique_ptr<AudioDevice> audio);
+
+  std::string assets_;
+
+  Platform& platform_;
+  std::unique_ptr<SaveStore> save_;
+  std::unique_ptr<class PlatformTimeSource> time_;
   std::unique_ptr<Scene> scene_;
   UiSystem* ui_ = nullptr;
+  AudioSystem* audio_ = nullptr;
   bool paused_ = false;
+  bool quit_ = false;
 };
 
 }  // namespace gh

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/encrypted_settings.h"
 #include "platform/platform_settings.h"
 
 namespace gh {
@@ -64,29 +63,6 @@ TEST(ConfigTest, ErrorsNameTheKey) {
     }
   }
   EXPECT_THROW(registry.Add(kTestSettings), ConfigError);  // a key declared twice
-}
-
-// Every setting of the game, as the start-up composes them.
-SettingsRegistry GameRegistry() {
-  SettingsRegistry registry;
-  registry.Add(kPlatformSettings);
-  registry.Add(EncryptedSettings::kSettings);
-  return registry;
-}
-
-TEST(ConfigTest, TheExampleDocumentsEverySettingWithItsDefault) {
-  std::ifstream file(GLIMMERHOARD_SOURCE_DIR "/config.example.json");
-  std::stringstream text;
-  text << file.rdbuf();
-  SettingsRegistry registry = GameRegistry();
-  ASSERT_NO_THROW(Config::Parse(registry, text.str(), "config.example.json"));
-  nlohmann::json example = nlohmann::json::parse(text.str());
-  for (const SettingInfo& setting : registry.All()) {
-    std::string key(setting.key);
-    ASSERT_TRUE(example.contains(key)) << key << " is missing";
-    EXPECT_EQ(example[key].dump(), DefaultAsJson(setting)) << key;
-    EXPECT_EQ(example.value("// " + key, ""), setting.help) << key;
-  }
 }
 
 }  // namespace

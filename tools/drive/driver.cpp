@@ -8,18 +8,24 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/assets/asset_paths.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/ui_system.h"
 #include "platform/config.h"
-#include "platform/desktop/sqlite_preferences_store.h"
+#include "platform/desktop/curl_http_client.h"
+#include "platform/desktop/desktop_platform.h"
 #include "platform/local/local_device.h"
-#include "platform/local/local_http_client.h"
 #include "platform/local/virtual_clock.h"
+#include "platform/platform_settings.h"
 #include "platform/preferences.h"
 #include "scene/game.h"
+#include "scene/game_settings.h"
 #include "scene/screenshot.h"
 
 namespace gh {
@@ -76,36 +82,53 @@ std::string StripTags(std::string_view text) {
 
 struct Driver::State {
   Options options;
-  VirtualClock clock;
   CollectingSink sink;
   ScopedLogSink sink_scope{&sink};
-  std::unique_ptr<Config> config;
-  std::unique_ptr<Preferences> preferences;
-  LocalHttpClient http;
-  LocalDevice device;
+  Config config;
+  VirtualClock* clock = nullptr;
+  std::unique_ptr<DesktopPlatform> platform;
+  std::string assets;
   std::unique_ptr<Game> game;
   json sounds = json::array();
 
-  explicit State(Options o) : options(std::move(o)), clock(ParseNow(options.now), options.seed) {}
-
-  Preferences& Prefs() {
-    if (!preferences) {
-      std::filesystem::create_directories(options.data_dir);
-      preferences = std::make_unique<Preferences>(std::make_unique<SqlitePreferencesStore>(options.data_dir));
-    }
-    return *preferences;
+  explicit State(Options o) : options(std::move(o)) {
+    if (!options.config.empty()) config = Config::Load(GameSettings(), options.config);
+    auto virtual_clock = std::make_unique<VirtualClock>(ParseNow(options.now), options.seed);
+    clock = virtual_clock.get();
+    std::filesystem::create_directories(options.data_dir);
+    platform = std::make_unique<DesktopPlatform>(
+        options.data_dir,
+        DesktopPlatform::Services{std::move(virtual_clock), std::make_unique<CurlHttpClient>(HttpOptionsFrom(config)),
+                                  std::make_unique<LocalDevice>()});
+    auto found = AssetPaths::Find(std::filesystem::canonical("/proc/self/exe").parent_path());
+    assets = found ? found->Root().string() : std::string("assets");
   }
 
-  void Advance(float seconds) { clock.Advance(std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6))); }
+  void Advance(float seconds) { clock->Advance(std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6))); }
 
   void Frame() {
     Advance(kFrame);
-    if (game && !game->paused()) game->Frame(kFrame);
+    if (game && !game->paused()) {
+      game->Frame(kFrame);
+      for (auto& name : game->audio().TakePlayed()) sounds.push_back(name);
+    }
   }
 
   Game& Launched() {
     if (!game) throw CommandError{"not launched"};
     return *game;
+  }
+
+  // The preferences as the game holds them, or as the data folder has them while it is not launched.
+  template <class Use>
+  void WithPreferences(Use use) {
+    if (game) {
+      use(game->save().prefs());
+      return;
+    }
+    std::unique_ptr<Preferences> prefs = platform->OpenPreferences();
+    use(*prefs);
+    prefs->Flush();
   }
 
   // A target is [x, y], a node's name or a label's text (the whole text or its first line); the top-most match.
@@ -178,16 +201,15 @@ struct Driver::State {
     json answer = {{"ok", true}};
     if (name == "launch") {
       if (game) throw CommandError{"already launched"};
-      PlatformServices services{&clock, &Prefs(), &http, &device, config.get()};
-      game = std::make_unique<Game>(services, options.width, options.height);
+      game = std::make_unique<Game>(*platform, config, std::make_unique<SilentAudioDevice>(), assets, options.width,
+                                    options.height);
       Frame();
     } else if (name == "quit") {
       Launched().Quit();
       game.reset();
     } else if (name == "crash") {
       Launched();
-      game.reset();
-      preferences.reset();  // what was not flushed is gone, as after a kill
+      game.reset();  // no quit step and no flush: what was not flushed is gone, as after a kill
     } else if (name == "pause") {
       Launched().Pause(true);
     } else if (name == "resume") {
@@ -229,28 +251,30 @@ struct Driver::State {
       Launched().ui().TypeText(arg(1).get<std::string>());
       Frame();
     } else if (name == "get") {
-      const PreferenceValue* value = Prefs().Find(arg(1).get<std::string>());
-      if (!value)
-        answer["value"] = nullptr;
-      else
-        std::visit([&](const auto& v) { answer["value"] = v; }, *value);
+      std::string key = arg(1).get<std::string>();
+      answer["value"] = nullptr;
+      WithPreferences([&](Preferences& prefs) {
+        if (const PreferenceValue* value = prefs.Find(key))
+          std::visit([&](const auto& v) { answer["value"] = v; }, *value);
+      });
     } else if (name == "set") {
       if (game) throw CommandError{"set works only while the game is not launched"};
       std::string key = arg(1).get<std::string>();
       const json& value = arg(2);
-      if (value.is_null())
-        Prefs().DeleteKey(key);
-      else if (value.is_number_integer())
-        Prefs().SetInt(key, value.get<int32_t>());
-      else if (value.is_number_float())
-        Prefs().SetFloat(key, value.get<float>());
-      else if (value.is_string())
-        Prefs().SetString(key, value.get<std::string>());
-      else
+      if (!value.is_null() && !value.is_number() && !value.is_string())
         throw CommandError{"a value is a whole number, a number with a point, a text or null"};
-      Prefs().Flush();
+      WithPreferences([&](Preferences& prefs) {
+        if (value.is_null())
+          prefs.DeleteKey(key);
+        else if (value.is_number_integer())
+          prefs.SetInt(key, value.get<int32_t>());
+        else if (value.is_number_float())
+          prefs.SetFloat(key, value.get<float>());
+        else
+          prefs.SetString(key, value.get<std::string>());
+      });
     } else if (name == "shot") {
-      std::string error = SaveScreenshot(Launched(), options.width, options.height, arg(1).get<std::string>());
+      std::string error = SaveScreenshot(Launched(), assets, options.width, options.height, arg(1).get<std::string>());
       if (!error.empty()) throw CommandError{error};
     } else if (name == "log") {
       answer["lines"] = std::exchange(sink.lines, json::array());

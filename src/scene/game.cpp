@@ -1,0 +1,80 @@
+#include "scene/game.h"
+
+#include "core/d.h"
+#include "core/developer_settings.h"
+#include "core/my_settings.h"
+#include "core/platform_time_source.h"
+#include "core/timer_manager.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
+#include "platform/config.h"
+#include "platform/platform.h"
+
+namespace gh {
+
+struct Game::Running::Binds {
+  Scene::Bind scene;
+  SaveStore::Binder save;
+};
+
+Game::Running::Running(Game& game) : binds_(new Binds{Scene::Bind(*game.scene_), SaveStore::Binder(*game.save_)}) {}
+Game::Running::~Running() = default;
+
+Game::Game(Platform& platform, const Config& config, std::unique_ptr<AudioDevice> audio, std::string assets,
+           int pixel_width, int pixel_height)
+    : assets_(std::move(assets)),
+      platform_(platform),
+      save_(std::make_unique<SaveStore>(platform.OpenPreferences())),
+      time_(std::make_unique<PlatformTimeSource>(platform.clock())),
+      scene_(std::make_unique<Scene>()) {
+  Running running(*this);
+  Build(config, std::move(audio));
+  Resize(pixel_width, pixel_height);
+  scene_->StartUp();
+}
+
+Game::~Game() {
+  Running running(*this);
+  scene_.reset();
+}
+
+void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
+  Node& root = scene_->root();
+  Node& services = root.AddChild("Services");
+  services.Add<D>(*time_, config.Get(kDevelopmentEditor));
+  services.Add<TimerManager>(*time_);
+  audio_ = &services.Add<AudioSystem>(std::move(audio), assets_ + "/sounds", platform_.clock().RandomSeed());
+  ui_ = &root.AddChild("UI").Add<UiSystem>();
+}
+
+void Game::Frame(float dt) {
+  if (paused_ || quit_) return;
+  Running running(*this);
+  scene_->Frame(dt);
+  save_->prefs().RetryFailedFlush(platform_.clock().UpTimeMs());
+}
+
+void Game::Resize(int pixel_width, int pixel_height) {
+  Running running(*this);
+  ui_->SetScreen(ScreenShape::VisibleRect(pixel_width, pixel_height));
+}
+
+void Game::Pause(bool paused) {
+  if (paused == paused_ || quit_) return;
+  Running running(*this);
+  paused_ = paused;
+  scene_->Pause(paused);
+  if (paused) save_->prefs().Flush();
+}
+
+void Game::Quit() {
+  if (quit_) return;
+  Running running(*this);
+  scene_->Quit();
+  quit_ = true;
+  save_->prefs().Flush();
+}
+
+}  // namespace gh

@@ -1,0 +1,20 @@
+#include "scene/game_settings.h"
+
+#include "core/developer_settings.h"
+#include "core/encrypted_settings.h"
+#include "platform/platform_settings.h"
+
+namespace gh {
+
+const SettingsRegistry& GameSettings() {
+  static const SettingsRegistry registry = [] {
+    SettingsRegistry all;
+    all.Add(kPlatformSettings);
+    all.Add(EncryptedSettings::kSettings);
+    all.Add(kDeveloperSettings);
+    return all;
+  }();
+  return registry;
+}
+
+}  // namespace gh
