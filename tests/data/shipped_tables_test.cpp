@@ -1,9 +1,9 @@
 // Holds the shipped room-item, investment and task sheets to the rules the game relies on.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -30,7 +30,20 @@ std::string Kind(int level) {
 }
 
 // Words the game rewrites for a female character; "%%" in front of a line keeps them.
-const std::regex kGendered(R"(\b(man|he|his|guy|him|sir|Man|He|His|Guy|Him|Sir)\b)");
+bool HasGenderedWord(const std::string& text) {
+  static const std::set<std::string> words{"man", "he", "his", "guy", "him", "sir",
+                                           "Man", "He", "His", "Guy", "Him", "Sir"};
+  std::string word;
+  for (char c : text + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+      word += c;
+    } else {
+      if (words.contains(word)) return true;
+      word.clear();
+    }
+  }
+  return false;
+}
 
 TEST(ShippedRoomItems, KeysIdsAndCountsByEraAndKind) {
   ASSERT_EQ(Rooms().Rows.size(), 381u);
@@ -185,7 +198,7 @@ TEST(ShippedRoomItems, GameTextMarkers) {
       if (text->find("%name%") != std::string::npos) ++named;
       // A marker only matters on a line with a word the rewriting would change.
       if (marked) {
-        EXPECT_TRUE(std::regex_search(*text, kGendered)) << row._ID << ": " << *text;
+        EXPECT_TRUE(HasGenderedWord(*text)) << row._ID << ": " << *text;
       }
     }
   }
@@ -234,7 +247,7 @@ TEST(ShippedInvestments, TwentyFivePerEraInLevelOrder) {
       const std::string& text = k == 0 ? row._FlavorLine : row._NewsLine;
       if (text.starts_with("%%")) {
         ++marked[k];
-        EXPECT_TRUE(std::regex_search(text, kGendered)) << text;
+        EXPECT_TRUE(HasGenderedWord(text)) << text;
       }
       named += text.find("%name%") != std::string::npos;
     }
