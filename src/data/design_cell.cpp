@@ -41,8 +41,8 @@ constexpr std::string_view kCurrency = "\xC2\xA4";
 // A number in any style, brought to the plain form "-123.45e6": sign, digits without separators, point, exponent.
 struct PlainNumber {
   bool negative = false;
-  std::string digits;  // integer and fraction digits, the point included when there was one
-  std::string fraction;
+  std::string digits;    // before the point, without separators
+  std::string fraction;  // after the point
   int exponent = 0;
   bool special = false;  // infinity or not-a-number, spelled out
   double specialValue = 0;
