@@ -1,5 +1,7 @@
 #include "data/game_db.h"
 
+#include "core/gh_size.h"
+
 #include <cmath>
 
 #include "data/investments/db_investments.h"
@@ -58,8 +60,8 @@ void GameDB::CreateInvestments(GameEra era, const DB_Investments& table, std::ve
     entry.row = &row;
     u = u + 0.155f;
     entry.upgradeCost = static_cast<uint16_t>(std::lround(u));
-    entry.value = RoundTo3DigitValue(v);
-    entry.price = RoundTo3DigitValue(m * f);
+    entry.value = GHSize::RoundTo3DigitValue(v);
+    entry.price = GHSize::RoundTo3DigitValue(m * f);
     entry.basePrice = entry.price;
     entry.baseVal = entry.value;
     f = v * static_cast<double>(d);
@@ -113,8 +115,8 @@ void GameDB::SoftwareAddTier(SoftwareEntry se, int level, bool isLast, const std
   if (level < 1 || level > static_cast<int>(investments.size())) return;
   const InvestmentEntry& a = investments[static_cast<size_t>(level - 1)];
   const double tapShare = 0.4f;
-  se.price = RoundTo3DigitValue(3 * a.price);
-  se.biValue = RoundTo3DigitValue(level == 1 ? 1 : tapShare * a.value);
+  se.price = GHSize::RoundTo3DigitValue(3 * a.price);
+  se.biValue = GHSize::RoundTo3DigitValue(level == 1 ? 1 : tapShare * a.value);
   versions.push_back(se);
   if (isLast || level >= static_cast<int>(investments.size())) return;
 
@@ -136,8 +138,8 @@ SoftwareEntry GameDB::SoftwareNextVersion(const SoftwareEntry& se, double biVal,
   if (next.biValue == 666) next.biValue = 667;
   // The first upgrade stays cheap enough for the tutorial's first task.
   if (next.Version == 1.3f) next.price = 200;
-  next.price = RoundTo3DigitValue(next.price);
-  next.biValue = RoundTo3DigitValue(next.biValue);
+  next.price = GHSize::RoundTo3DigitValue(next.price);
+  next.biValue = GHSize::RoundTo3DigitValue(next.biValue);
   return next;
 }
 
@@ -158,21 +160,6 @@ float GameDB::GetItemBonus(UpgradeSlot slot) {
     default:
       return 0;
   }
-}
-
-double GameDB::RoundTo3DigitValue(double dVal) {
-  if (dVal < 1000) return std::trunc(dVal);
-  if (!std::isfinite(dVal)) return dVal;
-  double a = dVal;
-  int e = 0;
-  while (a / 1000 >= 1) {
-    a /= 1000;
-    ++e;
-  }
-  double t = std::trunc(a);
-  double scale = t < 10 ? 100 : t < 100 ? 10 : 1;
-  double r = std::nearbyint(a * scale) / scale;  // halves to the even neighbour
-  return r * std::pow(1000.0, e);
 }
 
 }  // namespace gh

@@ -67,7 +67,6 @@ class GameDB {
   // Percent that an unlocked reward item of this slot adds to the coin multiplier.
   static float GetItemBonus(UpgradeSlot slot);
   // Prices and values look round: below 1000 the fraction is cut, above three significant digits are kept.
-  static double RoundTo3DigitValue(double dVal);
 
   // The first line of the miscellaneous-lines table of exactly that type with a non-empty text, of any era.
   template <class Lines>

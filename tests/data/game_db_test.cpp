@@ -1,5 +1,7 @@
 #include "data/game_db.h"
 
+#include "core/gh_size.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -162,11 +164,11 @@ TEST(GameDBRounding, ThreeSignificantDigits) {
   };
   for (Case k : {Case{999.99, 999}, Case{-5000, -5000}, Case{1000, 1000}, Case{1234, 1230}, Case{1235, 1240},
                  Case{1005, 1000}, Case{99949, 99900}, Case{5306040, 5310000}}) {
-    EXPECT_EQ(GameDB::RoundTo3DigitValue(k.in), k.out) << k.in;
+    EXPECT_EQ(GHSize::RoundTo3DigitValue(k.in), k.out) << k.in;
   }
   double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(GameDB::RoundTo3DigitValue(inf), inf);
-  EXPECT_TRUE(std::isnan(GameDB::RoundTo3DigitValue(std::nan(""))));
+  EXPECT_EQ(GHSize::RoundTo3DigitValue(inf), inf);
+  EXPECT_TRUE(std::isnan(GHSize::RoundTo3DigitValue(std::nan(""))));
 }
 
 class FakeHost : public GameDB::Host {
