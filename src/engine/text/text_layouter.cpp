@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <optional>
 
 #include "engine/text/text_tags.h"
 
@@ -112,13 +111,13 @@ class Arranger {
     const size_t count = _chars.size();
     size_t begin = 0, i = 0;
     int pen = 0;
-    std::optional<size_t> breakAt;  // where the next line would start
+    size_t breakAt = SIZE_MAX;  // where a new line may start; none yet on this line
     auto startLine = [&](size_t at) {
       begin = at;
       while (begin < count && IsSpace(_chars[begin].code)) ++begin;
       i = begin;
       pen = 0;
-      breakAt.reset();
+      breakAt = SIZE_MAX;
     };
     startLine(0);
     while (i < count) {
@@ -134,8 +133,8 @@ class Arranger {
         if (i > begin && !IsSpace(_chars[i - 1].code) && (BreaksAnywhere(code) || BreaksAnywhere(_chars[i - 1].code)))
           breakAt = i;
         if (i > begin && a.overhangLeft[begin] + pen + a.Step(begin, i) + a.overhangRight[i] > maxWidth) {
-          if (breakAt) {
-            size_t next = *breakAt;
+          if (breakAt != SIZE_MAX) {
+            size_t next = breakAt;
             Push(a, begin, next);
             startLine(next);
           } else {
