@@ -98,6 +98,22 @@ void AudioClip::CrossfadeLoop(double seconds) {
     }
   }
   _samples.resize(keep * _channels);
+  // Where a sound loops does not matter, but where its file starts does: a lossy codec rebuilds the first few
+  // samples of a stream only roughly. Starting where the wave crosses zero gently keeps that roughness quiet.
+  size_t best = 0;
+  float quietest = INFINITY;
+  for (size_t f = 0; f + 1 < keep; ++f) {
+    float loudness = 0;
+    for (int c = 0; c < _channels; ++c) {
+      float here = _samples[f * _channels + c], next = _samples[(f + 1) * _channels + c];
+      loudness += std::fabs(here) + std::fabs(next - here);
+    }
+    if (loudness < quietest) {
+      quietest = loudness;
+      best = f;
+    }
+  }
+  std::rotate(_samples.begin(), _samples.begin() + long(best * _channels), _samples.end());
 }
 
 void AudioClip::Level() {

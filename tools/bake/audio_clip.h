@@ -34,7 +34,8 @@ class AudioClip {
   // Makes it a loop of `frames`: what rings on past the end (a reverb tail) is added to its start, where a loop
   // replays it, and the first instant fades in so the seam is as smooth as the tune itself.
   void LoopAt(size_t frames);
-  // Makes it a loop by blending its last `seconds` into its start, for sounds without a musical length.
+  // Makes it a loop by blending its last `seconds` into its start, for sounds without a musical length. The loop
+  // then starts where its wave is quietest.
   void CrossfadeLoop(double seconds);
   void Level();
 
