@@ -33,10 +33,15 @@ struct SpriteDef {
   SliceBorders slices;
 };
 
+struct AtlasIndex;
+
 struct AtlasDef {
   std::vector<std::string> pages;  // image files, one per page index
   bool premultiplied = false;      // whether the page images hold premultiplied colour
   std::vector<SpriteDef> sprites;
+
+  // What the baker wrote, with every size in interface units (a room unit is four of them).
+  static AtlasDef FromIndex(const AtlasIndex& index);
 };
 
 }  // namespace gh
