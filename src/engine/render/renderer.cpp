@@ -1,0 +1,424 @@
+#include "engine/render/renderer.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/render/image_file.h"
+#include "engine/render/image_resampler.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shape_mesh.h"
+#include "engine/render/sprite_mesh.h"
+#include "engine/text/text_engine.h"
+
+namespace gh {
+namespace {
+
+struct Page {
+  SDL_Texture* texture = nullptr;
+  Vec2 pixels;  // the size of the image file, which sprite rectangles refer to
+  uint64_t lastUsed = 0;
+  bool failed = false;
+};
+
+struct Atlas {
+  std::string name;
+  AtlasDef def;
+  std::unordered_map<std::string, size_t> byName;
+  std::vector<Page> pages;
+};
+
+SDL_Color ToSdl(Color c) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  SDL_Renderer* sdl = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // the offscreen image, when there is no window
+  bool accelerated = false;
+  RendererOptions options;
+  ViewMapping view;
+  std::unique_ptr<TextEngine> text;
+  std::vector<std::unique_ptr<Atlas>> atlases;
+  std::map<std::string, int, std::less<>> atlasIds;
+  std::set<std::string, std::less<>> reported;
+
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  SDL_Texture* batchTexture = nullptr;
+  std::vector<PixelRect> clips;
+  bool clipEmpty = false;
+  std::vector<float> alphas;
+  float alpha = 1;
+  uint64_t frame = 0;
+  RenderStats stats;
+  Mesh scratch;
+
+  ~Impl() {
+    text.reset();
+    for (auto& atlas : atlases)
+      for (Page& page : atlas->pages)
+        if (page.texture) SDL_DestroyTexture(page.texture);
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (surface) SDL_FreeSurface(surface);
+  }
+
+  void ReportOnce(const std::string& key, const std::string& line) {
+    if (reported.insert(key).second) WriteLog(LogLevel::Warning, line);
+  }
+
+  void SyncSize() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    if (static_cast<float>(width) == view.PixelSize().x && static_cast<float>(height) == view.PixelSize().y) return;
+    view = ViewMapping(width, height);
+    text->SetPixelsPerUnit(view.PixelsPerUnit());
+    // Pages were resampled for the old scale.
+    for (auto& atlas : atlases) {
+      for (Page& page : atlas->pages) {
+        if (page.texture) SDL_DestroyTexture(page.texture);
+        page.texture = nullptr;
+      }
+    }
+  }
+
+  void Flush() {
+    if (indices.empty()) return;
+    SDL_RenderGeometry(sdl, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++stats.batches;
+    stats.triangles += static_cast<int>(indices.size() / 3);
+    vertices.clear();
+    indices.clear();
+  }
+
+  void Submit(SDL_Texture* texture, const Mesh& mesh, const Transform2D& transform, Vec2 nudge = {}) {
+    if (clipEmpty || alpha <= 0 || mesh.indices.empty()) return;
+    if (texture != batchTexture) {
+      Flush();
+      batchTexture = texture;
+    }
+    int base = static_cast<int>(vertices.size());
+    for (const MeshVertex& v : mesh.vertices) {
+      Vec2 p = view.ToPixels(transform.Apply(v.position)) + nudge;
+      Color colour = v.color;
+      colour.a *= alpha;
+      vertices.push_back({{p.x, p.y}, ToSdl(colour), {v.uv.x, v.uv.y}});
+    }
+    size_t firstIndex = indices.size();
+    for (int index : mesh.indices) indices.push_back(base + index);
+    if (!accelerated && texture) SplitRectanglesForSoftware(firstIndex);
+  }
+
+  // SDL's software renderer draws a textured rectangle whose triangles meet along the top-right to bottom-left
+  // diagonal one texel short, repeating a column. Each such rectangle is split along the other diagonal instead.
+  void SplitRectanglesForSoftware(size_t firstIndex) {
+    for (size_t i = firstIndex; i + 6 <= indices.size(); i += 6) {
+      int* q = &indices[i];
+      if (q[3] != q[0] || q[4] != q[2]) continue;
+      const SDL_FPoint &a = vertices[q[0]].position, &b = vertices[q[1]].position, &c = vertices[q[2]].position,
+                       &d = vertices[q[5]].position;
+      bool rectangle = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                       (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+      if (!rectangle || (a.x - c.x) * (a.y - c.y) >= 0) continue;
+      int corners[4] = {q[1], q[2], q[5], q[0]};
+      q[0] = corners[0], q[1] = corners[1], q[2] = corners[2], q[3] = corners[0], q[4] = corners[2], q[5] = corners[3];
+    }
+  }
+
+  void ApplyClip() {
+    Flush();
+    const PixelRect& top = clips.back();
+    clipEmpty = top.width <= 0 || top.height <= 0;
+    SDL_Rect area{top.x, top.y, std::max(top.width, 0), std::max(top.height, 0)};
+    SDL_RenderSetClipRect(sdl, &area);
+  }
+
+  SDL_Texture* PageTexture(Atlas& atlas, int index) {
+    if (index < 0 || index >= static_cast<int>(atlas.pages.size())) return nullptr;
+    Page& page = atlas.pages[static_cast<size_t>(index)];
+    page.lastUsed = frame;
+    if (page.texture || page.failed) return page.texture;
+    const std::string& path = atlas.def.pages[static_cast<size_t>(index)];
+    page.texture = LoadPage(path, atlas.def.premultiplied, page.pixels);
+    if (!page.texture) {
+      page.failed = true;
+      WriteLog(LogLevel::Error, fmt::format("Atlas {}: cannot load page \"{}\": {}", atlas.name, path, SDL_GetError()));
+    }
+    return page.texture;
+  }
+
+  SDL_Texture* LoadPage(const std::string& path, bool premultiplied, Vec2& pixels) {
+    std::optional<Image> file = ImageFile::Load(path);
+    if (!file) return nullptr;
+    Image image = std::move(*file);
+    pixels = {static_cast<float>(image.width), static_cast<float>(image.height)};
+
+    const float factor = view.PixelsPerUnit() / options.bakedPixelsPerUnit;
+    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.width) * factor)));
+    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.height) * factor)));
+    if (width != image.width || height != image.height) {
+      if (!premultiplied) ImageResampler::Premultiply(image);
+      image = ImageResampler::Resize(image, width, height);
+      premultiplied = true;
+    }
+    // SDL blends straight alpha on every renderer, the software one included.
+    if (premultiplied) ImageResampler::Unpremultiply(image);
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+  }
+
+  void DropIdlePages() {
+    for (auto& atlas : atlases) {
+      for (Page& page : atlas->pages) {
+        if (page.texture && frame - page.lastUsed > static_cast<uint64_t>(std::max(options.pageIdleFrames, 0))) {
+          SDL_DestroyTexture(page.texture);
+          page.texture = nullptr;
+        }
+      }
+    }
+  }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {
+  Impl& r = *_impl;
+  SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r.sdl, &info);
+  r.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  r.text = std::make_unique<TextEngine>(r.sdl, r.options.fonts);
+  r.text->OnCacheFull([&r] { r.Flush(); });
+  r.view = ViewMapping(0, 0);
+  r.SyncSize();
+  r.text->SetPixelsPerUnit(r.view.PixelsPerUnit());
+}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const RendererOptions& options) {
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  impl->window = window;
+  Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (!options.software) impl->sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+  if (!impl->sdl) impl->sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+  if (!impl->sdl) {
+    WriteLog(LogLevel::Error, fmt::format("Cannot draw into the window: {}", SDL_GetError()));
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+std::unique_ptr<Renderer> Renderer::Offscreen(int pixelWidth, int pixelHeight, const RendererOptions& options) {
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  // The same pixel format as a window's surface, so that blending gives the same result.
+  impl->surface =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(pixelWidth, 1), std::max(pixelHeight, 1), 32, SDL_PIXELFORMAT_RGB888);
+  if (impl->surface) impl->sdl = SDL_CreateSoftwareRenderer(impl->surface);
+  if (!impl->sdl) {
+    WriteLog(LogLevel::Error, fmt::format("Cannot make an offscreen image: {}", SDL_GetError()));
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+const ViewMapping& Renderer::View() const { return _impl->view; }
+bool Renderer::Accelerated() const { return _impl->accelerated; }
+TextEngine& Renderer::Text() { return *_impl->text; }
+const RenderStats& Renderer::Stats() const { return _impl->stats; }
+
+int Renderer::AddAtlas(std::string name, AtlasDef def) {
+  Impl& r = *_impl;
+  if (auto found = r.atlasIds.find(name); found != r.atlasIds.end()) {
+    WriteLog(LogLevel::Error, fmt::format("Atlas {} is already there; the second one is ignored", name));
+    return found->second;
+  }
+  auto atlas = std::make_unique<Atlas>();
+  atlas->name = name;
+  atlas->def = std::move(def);
+  atlas->pages.resize(atlas->def.pages.size());
+  for (size_t i = 0; i < atlas->def.sprites.size(); ++i) atlas->byName.emplace(atlas->def.sprites[i].name, i);
+  int id = static_cast<int>(r.atlases.size());
+  r.atlases.push_back(std::move(atlas));
+  r.atlasIds.emplace(std::move(name), id);
+  return id;
+}
+
+SpriteRef Renderer::FindSprite(std::string_view atlasName, std::string_view name) {
+  Impl& r = *_impl;
+  auto id = r.atlasIds.find(atlasName);
+  if (id == r.atlasIds.end()) {
+    r.ReportOnce(fmt::format("{}\n", atlasName), fmt::format("No atlas {} (looking for sprite {})", atlasName, name));
+    return {};
+  }
+  const Atlas& atlas = *r.atlases[static_cast<size_t>(id->second)];
+  auto found = atlas.byName.find(std::string(name));
+  if (found == atlas.byName.end()) {
+    r.ReportOnce(fmt::format("{}\n{}", atlasName, name), fmt::format("No sprite {} in atlas {}", name, atlasName));
+    return {};
+  }
+  return {id->second, &atlas.def.sprites[found->second]};
+}
+
+std::vector<SpriteRef> Renderer::Sprites(std::string_view atlasName) const {
+  std::vector<SpriteRef> sprites;
+  auto id = _impl->atlasIds.find(atlasName);
+  if (id == _impl->atlasIds.end()) return sprites;
+  for (const SpriteDef& def : _impl->atlases[static_cast<size_t>(id->second)]->def.sprites)
+    sprites.emplace_back(id->second, &def);
+  return sprites;
+}
+
+int Renderer::LoadedPages() const {
+  int count = 0;
+  for (const auto& atlas : _impl->atlases)
+    for (const Page& page : atlas->pages) count += page.texture != nullptr;
+  return count;
+}
+
+void Renderer::BeginFrame(Color clear) {
+  Impl& r = *_impl;
+  r.SyncSize();
+  r.stats = {};
+  r.alphas.clear();
+  r.alpha = 1;
+  r.clips.assign(1, r.view.Viewport());
+  SDL_RenderSetClipRect(r.sdl, nullptr);
+  SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
+  SDL_RenderClear(r.sdl);
+  SDL_Color fill = ToSdl(clear);
+  SDL_SetRenderDrawColor(r.sdl, fill.r, fill.g, fill.b, 255);
+  const PixelRect& view = r.view.Viewport();
+  SDL_Rect area{view.x, view.y, view.width, view.height};
+  SDL_RenderFillRect(r.sdl, &area);
+  r.ApplyClip();
+}
+
+void Renderer::EndFrame() {
+  Impl& r = *_impl;
+  r.Flush();
+  r.DropIdlePages();
+  ++r.frame;
+  if (r.window) SDL_RenderPresent(r.sdl);
+}
+
+void Renderer::DrawSprite(const Transform2D& transform, const SpriteRef& sprite, const SpriteDraw& draw) {
+  Impl& r = *_impl;
+  if (!sprite || sprite.Atlas() < 0 || sprite.Atlas() >= static_cast<int>(r.atlases.size())) return;
+  Atlas& atlas = *r.atlases[static_cast<size_t>(sprite.Atlas())];
+  SDL_Texture* texture = r.PageTexture(atlas, sprite.Def()->page);
+  if (!texture) return;
+  r.scratch.Clear();
+  SpriteMesh::Build(*sprite.Def(), atlas.pages[static_cast<size_t>(sprite.Def()->page)].pixels, draw, r.scratch);
+  r.Submit(texture, r.scratch, transform);
+}
+
+void Renderer::FillRect(const Transform2D& transform, const Rect& rect, Color color) {
+  FillRoundedRect(transform, rect, 0, color);
+}
+
+void Renderer::FillRoundedRect(const Transform2D& transform, const Rect& rect, float radius, Color color) {
+  Impl& r = *_impl;
+  float pixelsPerUnit =
+      std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c)) * r.view.PixelsPerUnit();
+  if (pixelsPerUnit <= 0) return;
+  int segments = std::clamp(static_cast<int>(std::lround(radius * pixelsPerUnit / 3)) + 2, 2, 16);
+  r.scratch.Clear();
+  ShapeMesh::RoundedRect(rect, radius, 1 / pixelsPerUnit, segments, color, r.scratch);
+  r.Submit(nullptr, r.scratch, transform);
+}
+
+void Renderer::DrawText(const Transform2D& transform, const TextLayout& layout, Color tint) {
+  Impl& r = *_impl;
+  if (layout.quads.empty() || r.clipEmpty) return;
+  // An unscaled label is moved by less than a pixel so that its glyphs meet the pixel grid.
+  Vec2 nudge;
+  if (transform.IsTranslation() && std::abs(layout.pixelsPerUnit - r.view.PixelsPerUnit()) < 1e-4f) {
+    Vec2 corner = r.view.ToPixels(transform.Apply({-layout.box.x / 2, layout.box.y / 2}));
+    nudge = {std::round(corner.x) - corner.x, std::round(corner.y) - corner.y};
+  }
+  // Filling the cache can empty it midway; the glyphs are then looked up again in the fresh cache.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int resets = r.text->CacheResets();
+    r.scratch.Clear();
+    for (const GlyphQuad& quad : layout.quads) {
+      if (const GlyphSlot* slot = r.text->Glyph(quad.glyph))
+        r.scratch.AddQuad(quad.rect, {slot->u, slot->v, slot->width, slot->height}, quad.color * tint);
+    }
+    if (resets == r.text->CacheResets()) break;
+  }
+  r.Submit(r.text->CacheTexture(), r.scratch, transform, nudge);
+}
+
+void Renderer::PushClip(const Transform2D& transform, const Rect& rect) {
+  Impl& r = *_impl;
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+  for (Vec2 corner :
+       {Vec2{rect.x, rect.y}, Vec2{rect.Right(), rect.y}, Vec2{rect.x, rect.Top()}, Vec2{rect.Right(), rect.Top()}}) {
+    Vec2 p = r.view.ToPixels(transform.Apply(corner));
+    left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+  const PixelRect& outer = r.clips.back();
+  int x0 = std::max(outer.x, static_cast<int>(std::lround(left)));
+  int y0 = std::max(outer.y, static_cast<int>(std::lround(top)));
+  int x1 = std::min(outer.x + outer.width, static_cast<int>(std::lround(right)));
+  int y1 = std::min(outer.y + outer.height, static_cast<int>(std::lround(bottom)));
+  r.clips.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  r.ApplyClip();
+}
+
+void Renderer::PopClip() {
+  Impl& r = *_impl;
+  if (r.clips.size() <= 1) return;
+  r.clips.pop_back();
+  r.ApplyClip();
+}
+
+void Renderer::PushAlpha(float alpha) {
+  Impl& r = *_impl;
+  r.alphas.push_back(r.alpha);
+  r.alpha *= std::clamp(alpha, 0.f, 1.f);
+}
+
+void Renderer::PopAlpha() {
+  Impl& r = *_impl;
+  if (r.alphas.empty()) return;
+  r.alpha = r.alphas.back();
+  r.alphas.pop_back();
+}
+
+Image Renderer::Capture() {
+  Impl& r = *_impl;
+  r.Flush();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(r.sdl, &width, &height);
+  Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+  if (SDL_RenderReadPixels(r.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4) != 0) {
+    WriteLog(LogLevel::Error, fmt::format("Cannot read the frame: {}", SDL_GetError()));
+    return {};
+  }
+  // A window's surface may carry no alpha; what is shown is opaque.
+  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return image;
+}
+
+bool Renderer::SavePng(const std::string& path) { return ImageFile::SavePng(Capture(), path); }
+
+}  // namespace gh

@@ -1,0 +1,94 @@
+// The immediate-mode drawing layer. Each frame the scene walks what is shown and calls these methods in back-to-front
+// order; consecutive items that draw from the same texture reach SDL as one batch. Everything is given in interface
+// units with a transform; the renderer maps units to pixels (see ViewMapping), loads atlas pages when something first
+// draws from them and drops them when nothing has for a while. It draws into a window (accelerated when it can) or
+// into an offscreen image with SDL's software renderer, which needs no display and gives what a window shows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/atlas_def.h"
+#include "engine/render/color.h"
+#include "engine/render/image.h"
+#include "engine/render/rect.h"
+#include "engine/render/sprite_draw.h"
+#include "engine/render/sprite_ref.h"
+#include "engine/render/transform2d.h"
+#include "engine/render/view_mapping.h"
+#include "engine/text/font_files.h"
+#include "engine/text/text_layout.h"
+
+struct SDL_Window;
+
+namespace gh {
+
+class TextEngine;
+
+struct RendererOptions {
+  bool software = false;     // a window draws with the software renderer, exactly as an offscreen image does
+  bool vsync = true;         // a window waits for the display's refresh when it presents
+  int pageIdleFrames = 600;  // a page nothing has drawn from for this many frames is dropped
+  float bakedPixelsPerUnit = 2;
+  FontFiles fonts = FontFiles::Installed();
+};
+
+struct RenderStats {
+  int batches = 0;  // SDL_RenderGeometry calls in the frame so far
+  int triangles = 0;
+};
+
+class Renderer {
+ public:
+  // Null, with the reason logged, when SDL cannot make a renderer.
+  static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, const RendererOptions& options = {});
+  static std::unique_ptr<Renderer> Offscreen(int pixelWidth, int pixelHeight, const RendererOptions& options = {});
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  const ViewMapping& View() const;
+  bool Accelerated() const;
+  TextEngine& Text();
+
+  // Atlases are added once, by name; a second atlas of the same name is refused.
+  int AddAtlas(std::string name, AtlasDef atlas);
+  // A missing atlas or name is reported once and gives an empty sprite.
+  SpriteRef FindSprite(std::string_view atlas, std::string_view name);
+  // Every sprite of the atlas, in the atlas's order.
+  std::vector<SpriteRef> Sprites(std::string_view atlas) const;
+  int LoadedPages() const;
+
+  // Clears to the colour (the bars stay black) and starts a frame; a window's new size is taken up here.
+  void BeginFrame(Color clear = kBlack);
+  // Sends what is batched, drops idle pages and shows the frame in a window.
+  void EndFrame();
+
+  void DrawSprite(const Transform2D& transform, const SpriteRef& sprite, const SpriteDraw& draw = {});
+  void FillRect(const Transform2D& transform, const Rect& rect, Color color);
+  void FillRoundedRect(const Transform2D& transform, const Rect& rect, float radius, Color color);
+  // The layout's origin is put at the transform's position; the tint multiplies every glyph's colour.
+  void DrawText(const Transform2D& transform, const TextLayout& layout, Color tint = kWhite);
+
+  // Clip rectangles nest: each is cut to the one around it. A rotated rectangle clips to its bounding box.
+  void PushClip(const Transform2D& transform, const Rect& rect);
+  void PopClip();
+  // Group alpha multiplies whatever is drawn until it is popped, nested groups with one another.
+  void PushAlpha(float alpha);
+  void PopAlpha();
+
+  // What has been drawn so far; call it before EndFrame for a window.
+  Image Capture();
+  bool SavePng(const std::string& path);
+  const RenderStats& Stats() const;
+
+ private:
+  struct Impl;
+  explicit Renderer(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace gh

@@ -1,0 +1,15 @@
+// Untextured shapes with soft edges: a rim `feather` wide (one pixel, in the shape's units) fades from the colour to
+// clear, so edges look smooth at any position and stay sharp where they fall on pixel boundaries.
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace gh {
+
+class ShapeMesh {
+ public:
+  // A radius of 0 gives square corners; one larger than half the short side is cut to that.
+  static void RoundedRect(const Rect& rect, float radius, float feather, int cornerSegments, Color color, Mesh& out);
+};
+
+}  // namespace gh

@@ -1,0 +1,16 @@
+// Turns a sprite and its draw options into triangles in the sprite's own units, the pivot at the origin.
+#pragma once
+
+#include "engine/render/atlas_def.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite_draw.h"
+
+namespace gh {
+
+class SpriteMesh {
+ public:
+  // `pagePixels` is the size of the page image that the sprite's pixel rectangle refers to.
+  static void Build(const SpriteDef& sprite, Vec2 pagePixels, const SpriteDraw& draw, Mesh& out);
+};
+
+}  // namespace gh

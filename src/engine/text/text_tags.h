@@ -1,0 +1,31 @@
+// Reads the inline tags of a text: [RRGGBB] and [RRGGBBAA] (hex digits in either case) start a colour that
+// multiplies the label's own, [-] goes back to the colour before it, [sup] and [/sup] raise and shrink the
+// characters between them. Tags need not be closed. Any other bracket is ordinary text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/color.h"
+
+namespace gh {
+
+struct TaggedChar {
+  char32_t code = 0;
+  Color color;  // the tag colour, white outside any tag
+  bool sup = false;
+  uint32_t offset = 0;  // where the character's bytes start in the source text
+  uint32_t length = 0;
+};
+
+class TextTags {
+ public:
+  // Broken UTF-8 gives U+FFFD for each bad byte, never an error.
+  static std::vector<TaggedChar> Parse(std::string_view text);
+  // The text as shown, without its tags.
+  static std::string Strip(std::string_view text);
+};
+
+}  // namespace gh
