@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/vec2.h"
+#include "engine/base/math.h"
 
 namespace gh {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/color.h"
+#include "engine/base/math.h"
 
 namespace gh {
 

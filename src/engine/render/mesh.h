@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/render/color.h"
-#include "engine/render/rect.h"
-#include "engine/render/vec2.h"
+#include "engine/base/math.h"
+#include "engine/base/math.h"
+#include "engine/base/math.h"
 
 namespace gh {
 

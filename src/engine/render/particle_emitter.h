@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/color.h"
+#include "engine/base/math.h"
 #include "engine/render/sprite_ref.h"
-#include "engine/render/transform2d.h"
+#include "engine/base/math.h"
 
 namespace gh {
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "engine/render/atlas_def.h"
-#include "engine/render/color.h"
+#include "engine/base/math.h"
 #include "engine/render/image.h"
-#include "engine/render/rect.h"
+#include "engine/base/math.h"
 #include "engine/render/sprite_draw.h"
 #include "engine/render/sprite_ref.h"
-#include "engine/render/transform2d.h"
+#include "engine/base/math.h"
 #include "engine/render/view_mapping.h"
 #include "engine/text/font_files.h"
 #include "engine/text/text_layout.h"

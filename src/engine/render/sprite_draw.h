@@ -2,8 +2,8 @@
 // partly filled picture.
 #pragma once
 
-#include "engine/render/color.h"
-#include "engine/render/vec2.h"
+#include "engine/base/math.h"
+#include "engine/base/math.h"
 
 namespace gh {
 

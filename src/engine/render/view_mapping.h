@@ -3,8 +3,8 @@
 // units, and what lies beyond that is a black bar on either side. The origin is the middle of the view, y up.
 #pragma once
 
-#include "engine/render/rect.h"
-#include "engine/render/vec2.h"
+#include "engine/base/math.h"
+#include "engine/base/math.h"
 
 namespace gh {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/render/vec2.h"
+#include "engine/base/math.h"
 #include "engine/text/font_files.h"
 #include "engine/text/font_metrics.h"
 

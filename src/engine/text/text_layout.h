@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/color.h"
-#include "engine/render/rect.h"
+#include "engine/base/math.h"
+#include "engine/base/math.h"
 #include "engine/text/text_style.h"
 
 namespace gh {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/render/vec2.h"
+#include "engine/base/math.h"
 #include "engine/text/font_metrics.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_style.h"

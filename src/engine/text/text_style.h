@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/render/color.h"
+#include "engine/base/math.h"
 
 namespace gh {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/color.h"
+#include "engine/base/math.h"
 
 namespace gh {
 
