@@ -6,6 +6,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 
@@ -93,6 +94,25 @@ const std::vector<UiSystem::Entry>& UiSystem::DrawList() {
   draw_list_valid_ = true;
   draw_list_frame_ = scene().frame_count();
   return draw_list_;
+}
+
+void UiSystem::Draw(Renderer& renderer) {
+  text_engine_ = &renderer.Text();
+  Panel* current = nullptr;
+  bool clipping = false;
+  for (const Entry& entry : DrawList()) {
+    if (entry.panel != current) {
+      if (clipping) renderer.PopClip();
+      current = entry.panel;
+      Rect clip = current ? current->WorldClip(screen_) : screen_;
+      clipping = current && clip != screen_;
+      if (clipping) renderer.PushClip(Affine{}, clip);
+    }
+    float alpha = current ? current->GroupAlpha() : 1.f;
+    if (alpha <= 0 || entry.widget->alpha() <= 0) continue;
+    entry.widget->Draw(renderer, alpha);
+  }
+  if (clipping) renderer.PopClip();
 }
 
 bool UiSystem::IsCovered(const Widget& widget) {

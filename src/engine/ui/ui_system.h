@@ -19,7 +19,9 @@
 namespace gh {
 
 class Panel;
+class Renderer;
 class ScrollView;
+class TextEngine;
 
 // The design's interface: 540 x 960 at 9:16; a taller screen keeps the width, a wider one the height, up to 720 wide.
 struct ScreenShape {
@@ -63,6 +65,12 @@ class UiSystem : public Component {
   Widget* focus() const { return focus_.get(); }
   bool IsCovered(const Widget& widget);
 
+  // Draws every shown widget back to front, with its panels' clips and alpha.
+  void Draw(Renderer& renderer);
+  // The text engine labels measure with: the renderer's, once there is one.
+  TextEngine* text_engine() const { return text_engine_; }
+  void SetTextEngine(TextEngine* engine) { text_engine_ = engine; }
+
   // Raised by the back key (Escape on a desktop) after the focused widget has seen it.
   Event<> OnBack;
   // Every press that reached a widget, before the widget handles it (the game's idle timer listens).
@@ -93,6 +101,7 @@ class UiSystem : public Component {
   bool input_enabled_ = true;
   std::array<Finger, kMaxFingers> fingers_;
   Handle<Widget> focus_;
+  TextEngine* text_engine_ = nullptr;
 };
 
 }  // namespace gh

@@ -41,7 +41,7 @@ Rect Widget::WorldBounds() const {
 
 bool Widget::Contains(Vec2 world) const { return LocalRect().Contains(node().WorldToLocal(world)); }
 
-void Widget::Draw(Canvas&, float) const {}
+void Widget::Draw(Renderer&, float) const {}
 
 void Widget::AnchorTo(Edge horizontal, float x_offset, Edge vertical, float y_offset) {
   anchor_h_ = horizontal;

@@ -12,7 +12,7 @@
 
 namespace gh {
 
-class Canvas;
+class Renderer;
 class Panel;
 
 // Where a pointer is, for one finger.
@@ -60,7 +60,7 @@ class Widget : public Component, public Tweenable {
   virtual void OnKey(int /*key*/) {}
 
   // Drawing; the panel's clip and alpha are applied by the caller.
-  virtual void Draw(Canvas& canvas, float group_alpha) const;
+  virtual void Draw(Renderer& renderer, float group_alpha) const;
   // The text this widget shows, for the driver's look; empty when it shows none.
   virtual std::string VisibleText() const { return {}; }
   // The sprite this widget shows, for the driver's look; empty when it shows none.
