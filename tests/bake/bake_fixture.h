@@ -1,4 +1,4 @@
-// A scratch folder for one baker test, with the fixture sources copied in and helpers to edit and inspect them.
+// A scratch folder for one baker test, with the fixture sources copied in and ways to edit and inspect them.
 #pragma once
 
 #include <gtest/gtest.h>
