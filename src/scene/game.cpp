@@ -7,7 +7,9 @@
 #include "core/timer_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
 #include "platform/config.h"
 #include "platform/platform.h"
@@ -46,7 +48,14 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.Add<D>(*time_, config.Get(kDevelopmentEditor));
   services.Add<TimerManager>(*time_);
   audio_ = &services.Add<AudioSystem>(std::move(audio), assets_ + "/sounds", platform_.clock().RandomSeed());
+  sprites_ = &services.Add<SpriteLibrary>(assets_);
   ui_ = &root.AddChild("UI").Add<UiSystem>();
+}
+
+void Game::Draw(Renderer& renderer) {
+  Running running(*this);
+  sprites_->Register(renderer);
+  ui_->Draw(renderer);
 }
 
 void Game::Frame(float dt) {

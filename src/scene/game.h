@@ -11,7 +11,7 @@ namespace gh {
 
 class AudioDevice;
 class AudioSystem;
-class Canvas;
+class Renderer;
 class Config;
 class Platform;
 class SaveStore;
@@ -41,7 +41,8 @@ class Game {
   void Pause(bool paused);
   bool paused() const { return paused_; }
   void Quit();
-  void Draw(Canvas& canvas);
+  // Draws the frame into the renderer (between its BeginFrame and EndFrame).
+  void Draw(Renderer& renderer);
 
   // Binds the scene and the save store to this thread while the game runs code outside Frame (input, tests).
   class Running {
@@ -65,6 +66,7 @@ class Game {
   std::unique_ptr<Scene> scene_;
   UiSystem* ui_ = nullptr;
   AudioSystem* audio_ = nullptr;
+  class SpriteLibrary* sprites_ = nullptr;
   bool paused_ = false;
   bool quit_ = false;
 };

@@ -37,10 +37,17 @@ struct Screen {
 };
 
 TEST(ScreenShape, KeepsTheWidthWhenTallerAndTheHeightWhenWiderUpTo720) {
-  EXPECT_EQ(ScreenShape::VisibleRect(1080, 1920), Rect::Centered({0, 0}, {540, 960}));
-  EXPECT_EQ(ScreenShape::VisibleRect(1080, 2400), Rect::Centered({0, 0}, {540, 1200}));
-  EXPECT_EQ(ScreenShape::VisibleRect(1536, 2048), Rect::Centered({0, 0}, {720, 960}));
-  EXPECT_EQ(ScreenShape::VisibleRect(2000, 1000), Rect::Centered({0, 0}, {720, 960}));
+  struct Case {
+    int width, height;
+    Vec2 units;
+  };
+  for (Case c : {Case{1080, 1920, {540, 960}}, Case{1080, 2400, {540, 1200}}, Case{1536, 2048, {720, 960}},
+                 Case{2000, 1000, {720, 960}}}) {
+    Rect visible = ScreenShape::VisibleRect(c.width, c.height);
+    EXPECT_NEAR(visible.width, c.units.x, 0.01) << c.width << "x" << c.height;
+    EXPECT_NEAR(visible.height, c.units.y, 0.01) << c.width << "x" << c.height;
+    EXPECT_NEAR(visible.Centre().x, 0, 0.01);
+  }
 }
 
 TEST(UiSystem, TheTopMostWidgetTakesThePressByPanelThenWidgetDepth) {

@@ -8,10 +8,12 @@
 #include <sstream>
 #include <vector>
 
+#include "core/my_settings.h"
 #include "engine/assets/asset_paths.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -89,6 +91,7 @@ struct Driver::State {
   std::unique_ptr<DesktopPlatform> platform;
   std::string assets;
   std::unique_ptr<Game> game;
+  std::unique_ptr<Renderer> offscreen;
   json sounds = json::array();
 
   explicit State(Options o) : options(std::move(o)) {
@@ -274,7 +277,9 @@ struct Driver::State {
           prefs.SetString(key, value.get<std::string>());
       });
     } else if (name == "shot") {
-      std::string error = SaveScreenshot(Launched(), assets, options.width, options.height, arg(1).get<std::string>());
+      if (!offscreen) offscreen = Renderer::Offscreen(options.width, options.height, {.software = true});
+      if (!offscreen) throw CommandError{"cannot make an offscreen renderer"};
+      std::string error = SaveScreenshot(Launched(), *offscreen, arg(1).get<std::string>());
       if (!error.empty()) throw CommandError{error};
     } else if (name == "log") {
       answer["lines"] = std::exchange(sink.lines, json::array());

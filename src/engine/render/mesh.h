@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/base/math.h"
-#include "engine/base/math.h"
 
 namespace gh {
 

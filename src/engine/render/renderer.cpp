@@ -244,6 +244,10 @@ bool Renderer::Accelerated() const { return _impl->accelerated; }
 TextEngine& Renderer::Text() { return *_impl->text; }
 const RenderStats& Renderer::Stats() const { return _impl->stats; }
 
+bool Renderer::HasAtlas(std::string_view name) const {
+  return _impl->atlasIds.find(std::string(name)) != _impl->atlasIds.end();
+}
+
 int Renderer::AddAtlas(std::string name, AtlasDef def) {
   Impl& r = *_impl;
   if (auto found = r.atlasIds.find(name); found != r.atlasIds.end()) {

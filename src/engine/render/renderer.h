@@ -11,13 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/render/atlas_def.h"
-#include "engine/base/math.h"
 #include "engine/render/image.h"
-#include "engine/base/math.h"
 #include "engine/render/sprite_draw.h"
 #include "engine/render/sprite_ref.h"
-#include "engine/base/math.h"
 #include "engine/render/view_mapping.h"
 #include "engine/text/font_files.h"
 #include "engine/text/text_layout.h"
@@ -56,6 +54,7 @@ class Renderer {
 
   // Atlases are added once, by name; a second atlas of the same name is refused.
   int AddAtlas(std::string name, AtlasDef atlas);
+  bool HasAtlas(std::string_view name) const;
   // A missing atlas or name is reported once and gives an empty sprite.
   SpriteRef FindSprite(std::string_view atlas, std::string_view name);
   // Every sprite of the atlas, in the atlas's order.

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/base/math.h"
 
 namespace gh {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/base/math.h"
 #include "engine/text/text_style.h"
 
 namespace gh {

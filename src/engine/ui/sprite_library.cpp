@@ -56,7 +56,8 @@ std::vector<std::string> SpriteLibrary::Names(std::string_view atlas, std::strin
 void SpriteLibrary::Register(Renderer& renderer) {
   if (registered_ == &renderer) return;
   registered_ = &renderer;
-  for (const auto& [name, atlas] : atlases_) renderer.AddAtlas(name, atlas);
+  for (const auto& [name, atlas] : atlases_)
+    if (!renderer.HasAtlas(name)) renderer.AddAtlas(name, atlas);
 }
 
 }  // namespace gh

@@ -4,9 +4,10 @@
 #include <numeric>
 #include <optional>
 
+#include "engine/render/renderer.h"
+#include "engine/render/view_mapping.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 
@@ -14,14 +15,7 @@ namespace gh {
 
 Rect ScreenShape::VisibleRect(int pixel_width, int pixel_height) {
   if (pixel_width <= 0 || pixel_height <= 0) return Rect::Centered({0, 0}, {kWidth, kHeight});
-  float aspect = static_cast<float>(pixel_width) / static_cast<float>(pixel_height);
-  float width = kWidth, height = kHeight;
-  if (aspect < kWidth / kHeight) {
-    height = kWidth / aspect;  // taller: keep the width
-  } else {
-    width = std::min(kHeight * aspect, kMaxWidth);  // wider: keep the height; bars beyond 720
-  }
-  return Rect::Centered({0, 0}, {width, height});
+  return ViewMapping(pixel_width, pixel_height).VisibleUnits();
 }
 
 void UiSystem::SetScreen(Rect screen) {

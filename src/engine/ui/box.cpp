@@ -1,0 +1,33 @@
+#include "engine/ui/box.h"
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+namespace gh {
+
+void Box::Draw(Renderer& renderer, float group_alpha) const {
+  const Affine& world = node().World();
+  Rect face = LocalRect();
+  float alpha = colour().a * group_alpha;
+  if (alpha <= 0) return;
+  auto faded = [&](Color c) { return c.WithAlpha(c.a * alpha); };
+  // The lip hangs below the face; the face is lifted by it so that the box keeps its size.
+  Rect body{face.x, face.y + lip_height, face.width, face.height - lip_height};
+  if (outline_width > 0) {
+    float w = outline_width;
+    renderer.FillRoundedRect(world, {face.x - w, face.y - w, face.width + 2 * w, face.height + 2 * w}, radius + w,
+                             faded(outline));
+  }
+  if (lip_height > 0) renderer.FillRoundedRect(world, {face.x, face.y, face.width, body.height}, radius, faded(lip));
+  renderer.FillRoundedRect(world, body, radius, faded(colour().WithAlpha(1)));
+  if (highlight > 0) {
+    float inset = std::min(radius * 0.5f, body.width * 0.1f);
+    float band = std::max(2.f, body.height * 0.28f);
+    Rect shine{body.x + inset, body.Top() - inset * 0.6f - band, body.width - 2 * inset, band};
+    renderer.FillRoundedRect(world, shine, std::min(radius * 0.6f, band / 2), Color{1, 1, 1, highlight * alpha});
+  }
+}
+
+}  // namespace gh

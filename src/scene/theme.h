@@ -1,0 +1,66 @@
+// The one look of every screen: the palette, the type and the proportions of the chunky buttons, cards and bars.
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/text/text_style.h"
+
+namespace gh::theme {
+
+// Palette.
+inline constexpr Color kInk = Color::Rgb(0x2b2140);         // outlines, dark text
+inline constexpr Color kNight = Color::Rgb(0x1d162e);       // ticker bar
+inline constexpr Color kPlum = Color::Rgb(0x443763);        // HUD panels
+inline constexpr Color kLilac = Color::Rgb(0xcfc6ea);       // secondary text on dark
+inline constexpr Color kCream = Color::Rgb(0xfff8e8);       // light text, paper
+inline constexpr Color kParchment = Color::Rgb(0xf6e9cd);   // phone screen
+inline constexpr Color kCardShadow = Color::Rgb(0xd9cdb4);  // under cards
+inline constexpr Color kGold = Color::Rgb(0xffc94d);
+inline constexpr Color kButter = Color::Rgb(0xffe08a);  // the balance
+inline constexpr Color kGreen = Color::Rgb(0x5bbf6a);
+inline constexpr Color kGreenLip = Color::Rgb(0x35894d);
+inline constexpr Color kGreenText = Color::Rgb(0x2c8a4a);
+inline constexpr Color kRed = Color::Rgb(0xf2564f);
+inline constexpr Color kRedLip = Color::Rgb(0xc23b45);
+inline constexpr Color kBlue = Color::Rgb(0x4aa8f0);
+inline constexpr Color kBlueLip = Color::Rgb(0x2f7fc4);
+inline constexpr Color kOrange = Color::Rgb(0xffb238);
+inline constexpr Color kOrangeLip = Color::Rgb(0xd0862a);
+inline constexpr Color kViolet = Color::Rgb(0xa78bfa);
+inline constexpr Color kVioletLip = Color::Rgb(0x7c5fd6);
+inline constexpr Color kGrey = Color::Rgb(0xb9c0d0);  // disabled, unaffordable
+inline constexpr Color kGreyLip = Color::Rgb(0x8b94aa);
+inline constexpr Color kSlate = Color::Rgb(0x6b7394);  // muted text on light
+inline constexpr Color kMist = Color::Rgb(0xebedf3);   // progress track
+inline constexpr Color kPhoneBody = Color::Rgb(0x393e5c);
+inline constexpr Color kBackdrop = Color::Rgb(0x2b2140);          // behind everything, and the bars beyond 720 units
+inline constexpr Color kDim = Color{0.11f, 0.08f, 0.18f, 0.55f};  // behind a modal window
+
+// Type, in interface units.
+inline constexpr TextStyle kTitle{
+    .weight = FontWeight::Bold, .size = 30, .color = kCream, .outlineColor = kInk, .outlineWidth = 3};
+inline constexpr TextStyle kHeading{.weight = FontWeight::Bold, .size = 22, .color = kInk};
+inline constexpr TextStyle kBody{.weight = FontWeight::Bold, .size = 19, .color = kInk};
+inline constexpr TextStyle kSmall{.weight = FontWeight::Bold, .size = 15, .color = kSlate};
+inline constexpr TextStyle kCaption{
+    .weight = FontWeight::Bold, .size = 22, .color = kCream, .outlineColor = kInk, .outlineWidth = 2.5f, .maxLines = 1};
+inline constexpr TextStyle kLink{.weight = FontWeight::Bold, .size = 17, .color = kBlueLip};
+
+// Proportions.
+inline constexpr float kButtonHeight = 56;  // at least 44, as every control
+inline constexpr float kButtonRadius = 16;
+inline constexpr float kButtonLip = 5;
+inline constexpr float kCardRadius = 18;
+inline constexpr float kOutline = 2.5f;
+
+// A button's colours.
+struct ButtonColours {
+  Color face, lip;
+};
+inline constexpr ButtonColours kGreenButton{kGreen, kGreenLip};
+inline constexpr ButtonColours kRedButton{kRed, kRedLip};
+inline constexpr ButtonColours kBlueButton{kBlue, kBlueLip};
+inline constexpr ButtonColours kOrangeButton{kOrange, kOrangeLip};
+inline constexpr ButtonColours kVioletButton{kViolet, kVioletLip};
+inline constexpr ButtonColours kGreyButton{kGrey, kGreyLip};
+
+}  // namespace gh::theme
