@@ -3,6 +3,7 @@
 #include "core/d.h"
 #include "core/developer_settings.h"
 #include "core/my_settings.h"
+#include "core/platform_host.h"
 #include "core/platform_time_source.h"
 #include "core/timer_manager.h"
 #include "engine/audio/audio_device.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/ui_system.h"
 #include "platform/config.h"
 #include "platform/platform.h"
+#include "scene/consent_screen.h"
+#include "services/quorvel_analytics.h"
 
 namespace gh {
 
@@ -45,11 +48,15 @@ Game::~Game() {
 void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   Node& root = scene_->root();
   Node& services = root.AddChild("Services");
+  services.Add<PlatformHost>(platform_, config);
   services.Add<D>(*time_, config.Get(kDevelopmentEditor));
   services.Add<TimerManager>(*time_);
   audio_ = &services.Add<AudioSystem>(std::move(audio), assets_ + "/sounds", platform_.clock().RandomSeed());
   sprites_ = &services.Add<SpriteLibrary>(assets_);
-  ui_ = &root.AddChild("UI").Add<UiSystem>();
+  services.Add<QuorvelAnalytics>();
+  Node& ui = root.AddChild("UI");
+  ui_ = &ui.Add<UiSystem>();
+  BuildConsentScreen(ui, nullptr);
 }
 
 void Game::Draw(Renderer& renderer) {

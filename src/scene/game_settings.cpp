@@ -3,6 +3,7 @@
 #include "core/developer_settings.h"
 #include "core/encrypted_settings.h"
 #include "platform/platform_settings.h"
+#include "services/gdpr_accept.h"
 
 namespace gh {
 
@@ -12,6 +13,7 @@ const SettingsRegistry& GameSettings() {
     all.Add(kPlatformSettings);
     all.Add(EncryptedSettings::kSettings);
     all.Add(kDeveloperSettings);
+    all.Add(GDPRAccept::kSettings);
     return all;
   }();
   return registry;

@@ -281,3 +281,40 @@ TEST(Node, WorldTransformFollowsParentsAndReparentingCanKeepIt) {
 
 }  // namespace
 }  // namespace gh
+
+namespace gh {
+namespace {
+
+class FrameEnds : public Component {
+ public:
+  int ends = 0;
+  Sequence ThreeEndsCR() {
+    co_await EndOfFrame();
+    ++ends;
+    co_await EndOfFrame();
+    ++ends;
+    co_await EndOfFrame();
+    ++ends;
+  }
+  using Component::StartSequence;
+};
+
+TEST(Sequence, EndOfFrameIsTheEndOfTheCurrentFrameThenOfEachNextOne) {
+  Scene scene;
+  FrameEnds& owner = scene.root().AddChild("Owner").Add<FrameEnds>();
+  scene.StartUp();
+  scene.BeginFrame(0.016f);
+  scene.StepComponents();
+  owner.StartSequence(owner.ThreeEndsCR());  // as a button handler would, during the frame
+  scene.StepSequencesAndTweens();
+  EXPECT_EQ(owner.ends, 0);
+  scene.EndFrame();
+  EXPECT_EQ(owner.ends, 1);
+  scene.Frame(0.016f);
+  EXPECT_EQ(owner.ends, 2);
+  scene.Frame(0.016f);
+  EXPECT_EQ(owner.ends, 3);
+}
+
+}  // namespace
+}  // namespace gh

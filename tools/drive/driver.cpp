@@ -122,6 +122,14 @@ struct Driver::State {
     return *game;
   }
 
+  // Input reaches the game as from the window: with the scene and the save store bound.
+  template <class Give>
+  void Input(Give give) {
+    Game& launched = Launched();
+    Game::Running bound(launched);
+    give(launched.ui());
+  }
+
   // The preferences as the game holds them, or as the data folder has them while it is not launched.
   template <class Use>
   void WithPreferences(Use use) {
@@ -230,28 +238,29 @@ struct Driver::State {
       answer.update(Look());
     } else if (name == "tap") {
       Vec2 at = Resolve(arg(1));
-      Launched().ui().Press(0, at);
+      Input([&](UiSystem& ui) { ui.Press(0, at); });
       Frame();
-      Launched().ui().Release(0, at);
+      Input([&](UiSystem& ui) { ui.Release(0, at); });
       Frame();
     } else if (name == "press") {
       Vec2 at = Resolve(arg(1));
-      Launched().ui().Press(finger(2), at);
+      Input([&](UiSystem& ui) { ui.Press(finger(2), at); });
       Frame();
     } else if (name == "move") {
       Vec2 at = Resolve(arg(1));
-      Launched().ui().Move(finger(2), at);
+      Input([&](UiSystem& ui) { ui.Move(finger(2), at); });
       Frame();
     } else if (name == "release") {
       int f = finger(1);
-      Launched().ui().Release(f, Launched().ui().FingerPosition(f));
+      Input([&](UiSystem& ui) { ui.Release(f, ui.FingerPosition(f)); });
       Frame();
     } else if (name == "back") {
-      Launched().ui().Back();
+      Input([&](UiSystem& ui) { ui.Back(); });
       Frame();
       Frame();
     } else if (name == "type") {
-      Launched().ui().TypeText(arg(1).get<std::string>());
+      std::string text = arg(1).get<std::string>();
+      Input([&](UiSystem& ui) { ui.TypeText(text); });
       Frame();
     } else if (name == "get") {
       std::string key = arg(1).get<std::string>();

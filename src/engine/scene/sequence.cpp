@@ -54,8 +54,8 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Sequence::promise_type> se
     default:
       break;
   }
-  // Every wait lasts into a later frame, also a wait of zero seconds.
-  task->frames = kind == WaitKind::Frames ? task->frames : 1;
+  // Every wait lasts into a later frame, also a wait of zero seconds; the end of the frame is this frame's.
+  task->frames = kind == WaitKind::Frames ? task->frames : kind == WaitKind::EndOfFrame ? 0 : 1;
   task->wake_frame = scene->frame_count() + static_cast<uint64_t>(task->frames);
 }
 

@@ -51,7 +51,7 @@ bool SequenceRunner::IsRunning(uint64_t id) const {
 
 bool SequenceRunner::Ready(const detail::SequenceTask& task, bool end_of_frame) const {
   using detail::WaitKind;
-  if (end_of_frame) return task.wait == WaitKind::EndOfFrame;
+  if (end_of_frame) return task.wait == WaitKind::EndOfFrame && scene_.frame_count() >= task.wake_frame;
   if (task.wait == WaitKind::EndOfFrame) return false;
   if (scene_.frame_count() < task.wake_frame) return false;
   switch (task.wait) {

@@ -1,0 +1,59 @@
+#include "services/gdpr_accept.h"
+
+#include "core/my_settings.h"
+#include "core/platform_host.h"
+#include "engine/ui/button.h"
+#include "platform/platform.h"
+#include "services/quorvel_analytics.h"
+
+namespace gh {
+
+bool GDPRAccept::isAccepted() {
+  const GDPRAccept* gate = InstanceIfAny();
+  return gate && gate->accepted_;
+}
+
+void GDPRAccept::Start() {
+  // The links are shown only when their addresses are configured.
+  const Config& config = PlatformHost::Instance()->config();
+  if (Button* terms = termsButton.get()) terms->node().SetShown(!config.Get(kTermsOfServiceUrl).empty());
+  if (Button* privacy = privacyButton.get()) privacy->node().SetShown(!config.Get(kPrivacyPolicyUrl).empty());
+  if (MySettings::Load(SaveKeys::GDPRAccepted, false)) {
+    StartSequence(ContinueGameCR(false));  // runs to its end at once, inside the scene's start
+  } else if (Node* shown = panel.get()) {
+    shown->SetShown(true);
+  }
+}
+
+void GDPRAccept::Click_Accept() {
+  if (accepted_) return;  // a second press while the window leaves
+  MySettings::Save(SaveKeys::GDPRAccepted, true);
+  StartSequence(ContinueGameCR(true));
+}
+
+Sequence GDPRAccept::ContinueGameCR(bool clickedAccept) {
+  accepted_ = true;
+  if (clickedAccept) {
+    if (Node* window = termsWindow.get()) window->SetShown(false);
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+  }
+  OnGDPRDone.Raise();
+  if (clickedAccept) QuorvelAnalytics::CompleteTutorialStep(QuorvelFTUEStep::Accept_Gdpr);
+  if (Node* disclaimer = bitcoinDisclaimer.get()) disclaimer->SetShown(true);
+  // Hiding our own object ends this sequence, so it comes last.
+  if (Node* shown = panel.get()) shown->SetShown(false);
+  node().SetShown(false);
+}
+
+void GDPRAccept::OpenLink(const Setting<std::string>& address) {
+  std::string url = PlatformHost::Instance()->config().Get(address);
+  if (!url.empty()) PlatformHost::Instance()->platform().device().OpenUrl(url);
+}
+
+void GDPRAccept::Click_TermsofService() { OpenLink(kTermsOfServiceUrl); }
+
+void GDPRAccept::Click_PrivacyPolicy() { OpenLink(kPrivacyPolicyUrl); }
+
+}  // namespace gh
