@@ -15,6 +15,7 @@
 #include "platform/config.h"
 #include "platform/platform.h"
 #include "scene/consent_screen.h"
+#include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
 
 namespace gh {
@@ -54,6 +55,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   audio_ = &services.Add<AudioSystem>(std::move(audio), assets_ + "/sounds", platform_.clock().RandomSeed());
   sprites_ = &services.Add<SpriteLibrary>(assets_);
   services.Add<QuorvelAnalytics>();
+  services.Add<MyAnalytics>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   BuildConsentScreen(ui, nullptr);
