@@ -19,7 +19,8 @@ Rect ScreenShape::VisibleRect(int pixel_width, int pixel_height) {
 }
 
 void UiSystem::SetScreen(Rect screen) {
-  if (screen_ == screen) return;
+  if (screen_set_ && screen_ == screen) return;
+  screen_set_ = true;
   screen_ = screen;
   std::vector<Widget*> widgets;
   scene().root().GetInChildren(widgets);

@@ -98,6 +98,7 @@ class UiSystem : public Component {
   std::vector<Entry> draw_list_;
   uint64_t draw_list_frame_ = ~0ull;
   bool draw_list_valid_ = false;
+  bool screen_set_ = false;  // anchors are applied on the first screen, also the default one
   bool input_enabled_ = true;
   std::array<Finger, kMaxFingers> fingers_;
   Handle<Widget> focus_;
