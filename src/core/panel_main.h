@@ -377,6 +377,7 @@ class PanelMain : public Singleton<PanelMain> {
   double _offlineUncollected = 0;
   std::unordered_map<int, RoomItemState> _roomItems;
   std::mt19937 _rng;
+  bool _touchedThisFrame = false;
 };
 
 }  // namespace gh

@@ -41,7 +41,9 @@ void PanelMain::Step(float dt) {
         _neighbours->CloseAllPopups();
       }
     }
+    if (_touchedThisFrame) IdleTimeReset();
   }
+  _touchedThisFrame = false;
   StepCoins(dt);
   if (!_isSleepMode) FrameMoney(dt);
 }
@@ -113,8 +115,8 @@ void PanelMain::SecondTick(float now) {
   if (rate >= 2) {
     if (!_neighbours->PhoneOpen() && !_neighbours->TypingIdle()) TapStatusHide(false);
     if (_LabelTapStatus) {
-      _LabelTapStatus->SetColour(rate >= GameVars::TapFastPerSec ? kTapFastGreen
-                                                                 : kWhite.WithAlpha(_LabelTapStatus->alpha()));
+      const Color colour = rate >= GameVars::TapFastPerSec ? kTapFastGreen : kWhite;
+      _LabelTapStatus->SetColour(colour.WithAlpha(_LabelTapStatus->alpha()));
       _LabelTapStatus->SetText(Format("{0:0} tap/s", std::nearbyint(rate)));
     }
   } else {

@@ -14,6 +14,7 @@
 #include "data/game_db.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -88,6 +89,10 @@ void PanelMain::Setup() {
   if (_LabelSpeed) _LabelSpeed->SetText("0 / second");
   UpdateBTCDisplay();
   VeriduviUpdate(false);
+  // A touch resets the idle timers in the next frame step, after the handlers that read them have run.
+  if (UiSystem* ui = scene().Find<UiSystem>())
+    ui->OnAnyPress.Subscribe(*this, [this](Widget*) { _touchedThisFrame = true; });
+  _timePausedStart = float(_neighbours->UpTimeMs() / 1000.0);
   EnableSteps();
 }
 
