@@ -6,8 +6,26 @@
 #include "platform/base64.h"
 #include "play_fixture.h"
 
-namespace gh {
+namespace gh::play {
 namespace {
+
+class Mining : public Play {
+ protected:
+  // The text of a label on screen, or "" when none of that name shows.
+  std::string Text(const std::string& name) {
+    const nlohmann::json screen = Look();
+    for (const auto& label : screen["labels"])
+      if (label["name"] == name) return label["text"].get<std::string>();
+    return "";
+  }
+  // Launches and accepts the consent panel when it shows.
+  void LaunchAndAccept() {
+    Launch();
+    Wait(0.1);
+    if (Shows("ConsentAccept")) Tap("ConsentAccept");
+    Wait(2);
+  }
+};
 
 // A long as the save writes it.
 std::string SavedLong(int64_t value) {
@@ -22,7 +40,7 @@ int64_t LoadedLong(const nlohmann::json& text) {
   return value;
 }
 
-TEST_F(PlayTest, AnEmptyFolderReachesMining) {
+TEST_F(Mining, AnEmptyFolderReachesMining) {
   LaunchAndAccept();
   EXPECT_EQ(Text("Balance"), "0.000 b");
   for (int i = 0; i < 3; ++i) {
@@ -34,7 +52,7 @@ TEST_F(PlayTest, AnEmptyFolderReachesMining) {
   EXPECT_EQ(Text("VeriduviCount"), "1");
 }
 
-TEST_F(PlayTest, FiveTapsOnVersionTwoKeepTheirCoinsAfterARelaunch) {
+TEST_F(Mining, FiveTapsOnVersionTwoKeepTheirCoinsAfterARelaunch) {
   Do({"set", "GHDAT_2", 3});  // the ladder's fourth entry, version 2.0
   LaunchAndAccept();
   for (int i = 0; i < 5; ++i) {
@@ -48,7 +66,7 @@ TEST_F(PlayTest, FiveTapsOnVersionTwoKeepTheirCoinsAfterARelaunch) {
   EXPECT_EQ(Text("Balance"), "45.000 b");
 }
 
-TEST_F(PlayTest, CoinsStillFlyingWhenTheGameQuitsAreKept) {
+TEST_F(Mining, CoinsStillFlyingWhenTheGameQuitsAreKept) {
   Do({"set", "GHDAT_2", 3});
   LaunchAndAccept();
   Do({"wait", 0.5});  // late in the second, so that taps fly rather than count as fast tapping
@@ -62,7 +80,7 @@ TEST_F(PlayTest, CoinsStillFlyingWhenTheGameQuitsAreKept) {
   EXPECT_EQ(Text("Balance"), "45.000 b");
 }
 
-TEST_F(PlayTest, IncomeAndTheInvestmentBuffFollowTheClock) {
+TEST_F(Mining, IncomeAndTheInvestmentBuffFollowTheClock) {
   std::vector<InvestmentEntry> investments;
   GameDB::CreateInvestments(GameEra::Modern, DB_Investments::Instance(), investments);
   const InvestmentEntry& first = investments.at(0);
@@ -78,7 +96,7 @@ TEST_F(PlayTest, IncomeAndTheInvestmentBuffFollowTheClock) {
   EXPECT_EQ(Text("Income"), GHSize::Pretty(base, "{0:0.##}") + " / second");
 }
 
-TEST_F(PlayTest, TheDailyCapStartsAfreshAfterMidnight) {
+TEST_F(Mining, TheDailyCapStartsAfreshAfterMidnight) {
   LaunchAndAccept();
   Do({"quit"});
   Do({"set", "GHDAT_10", SavedLong(20)});
@@ -91,4 +109,4 @@ TEST_F(PlayTest, TheDailyCapStartsAfreshAfterMidnight) {
 }
 
 }  // namespace
-}  // namespace gh
+}  // namespace gh::play
