@@ -1,0 +1,112 @@
+#include <cstring>
+
+#include "core/gh_size.h"
+#include "data/game_db.h"
+#include "data/investments/db_investments.h"
+#include "platform/base64.h"
+#include "play_fixture.h"
+
+namespace gh::play {
+namespace {
+
+class Mining : public Play {
+ protected:
+  // The text of a label on screen, or "" when none of that name shows.
+  std::string Text(const std::string& name) {
+    const nlohmann::json screen = Look();
+    for (const auto& label : screen["labels"])
+      if (label["name"] == name) return label["text"].get<std::string>();
+    return "";
+  }
+  // Launches and accepts the consent panel when it shows.
+  void LaunchAndAccept() {
+    Launch();
+    Wait(0.1);
+    if (Shows("ConsentAccept")) Tap("ConsentAccept");
+    Wait(2);
+  }
+};
+
+// A long as the save writes it.
+std::string SavedLong(int64_t value) {
+  uint8_t bytes[8];
+  std::memcpy(bytes, &value, 8);
+  return Base64Encode(bytes);
+}
+int64_t LoadedLong(const nlohmann::json& text) {
+  auto bytes = Base64Decode(text.get<std::string>());
+  int64_t value = 0;
+  if (bytes && bytes->size() >= 8) std::memcpy(&value, bytes->data(), 8);
+  return value;
+}
+
+TEST_F(Mining, AnEmptyFolderReachesMining) {
+  LaunchAndAccept();
+  EXPECT_EQ(Text("Balance"), "0.000 b");
+  for (int i = 0; i < 3; ++i) {
+    Do({"tap", "MiningArea"});
+    Do({"wait", 0.3});
+  }
+  Do({"wait", 1.5});
+  EXPECT_EQ(Text("Balance"), "3.000 b");
+  EXPECT_EQ(Text("VeriduviCount"), "1");
+}
+
+TEST_F(Mining, FiveTapsOnVersionTwoKeepTheirCoinsAfterARelaunch) {
+  Do({"set", "GHDAT_2", 3});  // the ladder's fourth entry, version 2.0
+  LaunchAndAccept();
+  for (int i = 0; i < 5; ++i) {
+    Do({"tap", "MiningArea"});
+    Do({"wait", 0.3});
+  }
+  Do({"wait", 1.5});
+  EXPECT_EQ(Text("Balance"), "45.000 b");
+  Do({"quit"});
+  LaunchAndAccept();
+  EXPECT_EQ(Text("Balance"), "45.000 b");
+}
+
+TEST_F(Mining, CoinsStillFlyingWhenTheGameQuitsAreKept) {
+  Do({"set", "GHDAT_2", 3});
+  LaunchAndAccept();
+  Do({"wait", 0.5});  // late in the second, so that taps fly rather than count as fast tapping
+  for (int i = 0; i < 5; ++i) Do({"tap", "MiningArea"});
+  bool flying = false;
+  const nlohmann::json screen = Do({"look"});
+  for (const auto& label : screen["labels"]) flying = flying || label["text"] == "+9 b";
+  EXPECT_TRUE(flying);
+  Do({"quit"});
+  LaunchAndAccept();
+  EXPECT_EQ(Text("Balance"), "45.000 b");
+}
+
+TEST_F(Mining, IncomeAndTheInvestmentBuffFollowTheClock) {
+  std::vector<InvestmentEntry> investments;
+  GameDB::CreateInvestments(GameEra::Modern, DB_Investments::Instance(), investments);
+  const InvestmentEntry& first = investments.at(0);
+  Do({"set", "GHDAT_DBI_" + std::to_string(first.rowID) + "-108", 10});
+  Do({"set", "GHDAT_21", 1});    // a running investment buff
+  Do({"set", "GHDAT_20", 5.0});  // with five seconds left
+  Do({"set", "GHDAT_22", 3});    // at three times the income
+  LaunchAndAccept();
+  const double base = first.value * 10;
+  Do({"wait", 1.1});
+  EXPECT_EQ(Text("Income"), GHSize::Pretty(base * 3, "{0:0.##}") + " / second");
+  Do({"wait", 5});
+  EXPECT_EQ(Text("Income"), GHSize::Pretty(base, "{0:0.##}") + " / second");
+}
+
+TEST_F(Mining, TheDailyCapStartsAfreshAfterMidnight) {
+  LaunchAndAccept();
+  Do({"quit"});
+  Do({"set", "GHDAT_10", SavedLong(20)});
+  LaunchAndAccept();
+  EXPECT_EQ(LoadedLong(Do({"get", "GHDAT_10"})["value"]), 20);
+  Do({"quit"});
+  Do({"wait", 13 * 3600});  // closed past the local midnight
+  LaunchAndAccept();
+  EXPECT_EQ(LoadedLong(Do({"get", "GHDAT_10"})["value"]), 0);
+}
+
+}  // namespace
+}  // namespace gh::play
