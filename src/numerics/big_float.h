@@ -9,18 +9,19 @@
 // Operations change the number they are called on; the static arithmetic and the operators return new numbers,
 // while the static mathematical functions (Sqrt(x), Sin(x), ...), Floor(x) and FPart(x) change x and return it.
 //
-// Accuracy. Nothing carries guard bits, so results are truncated and errors are counted in units of the last place
-// (ulp) of the exact result at the operand's width W (tested against MPFR at 32 to 1024 bits, wider where noted):
-// - Division below 8192 bits is exact (the quotient truncated to W bits). From 8192 bits on it multiplies by the
-//   Newton reciprocal: within 8 ulp.
-// - Multiplication: within 2 ulp. Addition: within 1 ulp of the larger operand.
-// - Sqrt: 8 ulp. Exp: 16 ulp for |x| < 1, growing with the squarings of the argument reduction to 64 * |x| ulp.
-//   Log, Log10: 512 ulp, or 512 units of 2^-W where the result is near zero. Pow(int): 4 ulp per factor.
-// - Sin, Cos, Tan: 256 units of 2^-W for arguments up to 100 (Tan only away from its poles). Arctan, Arcsin,
-//   Arccos: 256 ulp, or units of 2^-W near zero. Sinh, Cosh, Tanh and their inverses: 1024 ulp, or units of 2^-W
-//   where the result is near zero (the e^x - e^-x forms cancel there).
-// - GetPi and GetE: 2 ulp. Reading decimal text: 2 ulp. Writing: every printed digit is right but the last, which
-//   may be one off in either direction.
+// Accuracy. Nothing carries guard bits and every result is truncated. Errors are counted in units of the last place
+// (ulp) of the exact result at the width W = 32 n bits or, where a result lies near zero, in units of 2^-W; the
+// tests hold these against MPFR from 32 to 1024 bits (division also at 8192 bits and above):
+// - Division below 8192 bits is exact: the quotient truncated to W bits. From 8192 bits on it multiplies by the
+//   Newton reciprocal, which like ReciprocalNewton at any width is within 4 (n + 1) ulp.
+// - Multiplication: 2 (n + 1) ulp, as the high-half product leaves out the carries of the lower half. Addition and
+//   subtraction: below 2 ulp of the larger operand.
+// - Sqrt: 8 ulp. Arctan, Arcsin, Arccos: 32 ulp.
+// - Exp, Sinh, Cosh, Tanh: 128 (n + 2) max(1, |x|) ulp, since the argument reduction squares the result up to
+//   4 + log2 |x| times. Sin and Cos: 8 (n + 2) max(1, |x|); Tan twice that, away from its poles.
+// - Log, Log10, Arcsinh, Arccosh, Arctanh: below 512 bits, where the logarithm is taken bit by bit, 8 W (n + 1);
+//   from 512 bits on, where it is a difference of two arithmetic-geometric means, 2^32 ulp (the width less a word).
+// - GetPi and GetE: 2 ulp. Decimal text read in: 2 ulp. Text written out: all digits but the last are right.
 //
 // The constants behind the functions are cached for the whole run, and the rounding settings of the text form are
 // shared too: use the class from one thread at a time.
