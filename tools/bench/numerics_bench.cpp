@@ -49,6 +49,7 @@ void Compare(benchmark::State& state, Ours ours, Theirs theirs) {
 }
 
 struct Integers {
+  using Value = gh::BigInt;
   explicit Integers(int bits)
       : a(Text(bits), gh::PrecisionSpec(bits), 16), b(Text(bits / 2), gh::PrecisionSpec(bits), 16), r(a) {
     mpz_inits(za, zb, zr, nullptr);
@@ -65,6 +66,7 @@ struct Integers {
 };
 
 struct Floats {
+  using Value = gh::BigFloat;
   explicit Floats(int bits)
       : precision(bits),
         a(gh::BigInt(Integers::Text(bits), precision, 16), precision),
@@ -81,52 +83,35 @@ struct Floats {
   mpfr_t fa, fb, fr;
 };
 
-void IntegerMultiply(benchmark::State& state) {
-  Integers n(static_cast<int>(state.range(0)));
+// Our in-place operation on a copy of a, with b, against theirs on the same numbers.
+template <typename Numbers>
+void Measure(benchmark::State& state, void (Numbers::Value::*ours)(const typename Numbers::Value&),
+             void (*theirs)(Numbers&)) {
+  Numbers n(static_cast<int>(state.range(0)));
   Compare(
       state,
       [&] {
         n.r.Assign(n.a);
-        n.r.Mul(n.a);
+        (n.r.*ours)(n.b);
         benchmark::DoNotOptimize(n.r);
       },
-      [&] { mpz_mul(n.zr, n.za, n.za); });
+      [&] { theirs(n); });
+}
+
+void IntegerMultiply(benchmark::State& state) {
+  Measure<Integers>(state, &gh::BigInt::Mul, [](Integers& n) { mpz_mul(n.zr, n.za, n.zb); });
 }
 
 void IntegerDivide(benchmark::State& state) {
-  Integers n(static_cast<int>(state.range(0)));
-  Compare(
-      state,
-      [&] {
-        n.r.Assign(n.a);
-        n.r.Div(n.b);
-        benchmark::DoNotOptimize(n.r);
-      },
-      [&] { mpz_tdiv_q(n.zr, n.za, n.zb); });
+  Measure<Integers>(state, &gh::BigInt::Div, [](Integers& n) { mpz_tdiv_q(n.zr, n.za, n.zb); });
 }
 
 void FloatMultiply(benchmark::State& state) {
-  Floats n(static_cast<int>(state.range(0)));
-  Compare(
-      state,
-      [&] {
-        n.r.Assign(n.a);
-        n.r.Mul(n.b);
-        benchmark::DoNotOptimize(n.r);
-      },
-      [&] { mpfr_mul(n.fr, n.fa, n.fb, MPFR_RNDZ); });
+  Measure<Floats>(state, &gh::BigFloat::Mul, [](Floats& n) { mpfr_mul(n.fr, n.fa, n.fb, MPFR_RNDZ); });
 }
 
 void FloatDivide(benchmark::State& state) {
-  Floats n(static_cast<int>(state.range(0)));
-  Compare(
-      state,
-      [&] {
-        n.r.Assign(n.a);
-        n.r.Div(n.b);
-        benchmark::DoNotOptimize(n.r);
-      },
-      [&] { mpfr_div(n.fr, n.fa, n.fb, MPFR_RNDZ); });
+  Measure<Floats>(state, &gh::BigFloat::Div, [](Floats& n) { mpfr_div(n.fr, n.fa, n.fb, MPFR_RNDZ); });
 }
 
 BENCHMARK(IntegerMultiply)->Arg(128)->Arg(1024)->Arg(8192)->UseManualTime();
