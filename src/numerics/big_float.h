@@ -21,6 +21,8 @@
 //   4 + log2 |x| times. Sin and Cos: 8 (n + 2) max(1, |x|); Tan twice that, away from its poles.
 // - Log, Log10, Arcsinh, Arccosh, Arctanh: below 512 bits, where the logarithm is taken bit by bit, 8 W (n + 1);
 //   from 512 bits on, where it is a difference of two arithmetic-geometric means, 2^32 ulp (the width less a word).
+//   Pow(x, y) = Exp(y Log x): |y| times the logarithm's error plus the exponential's. Pow(x, k): a product's error
+//   for each squaring and product.
 // - GetPi and GetE: 2 ulp. Decimal text read in: 2 ulp. Text written out: all digits but the last are right.
 //
 // The constants behind the functions are cached for the whole run, and the rounding settings of the text form are

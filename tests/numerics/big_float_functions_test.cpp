@@ -213,7 +213,7 @@ TEST(BigFloatFunctionsTest, ClassicValuesWithinTolerance) {
   x = BigFloat(9, k128);
   ExpectNearMpfr(
       BigFloat::Pow(x, BigFloat(0.5, k128)), 3, [](mpfr_ptr r, mpfr_srcptr a) { mpfr_set(r, a, MPFR_RNDN); },
-      Exponential(128, 3), "9^0.5");
+      0.5 * Logarithm(128, 0) + Exponential(128, 3), "9^0.5");
 }
 
 TEST(BigFloatFunctionsTest, LargeArgumentsEndAndSaturate) {
