@@ -14,7 +14,8 @@ add_compile_options(-ffp-contract=off)
 # Option structs are filled with designated initialisers that name only what differs from the default.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options(-Wno-restrict)  # GCC 12 reports overlapping copies inside std::string that cannot happen.
+  # GCC 12 reports overlapping and oversized copies inside std::string that cannot happen.
+  add_compile_options(-Wno-restrict -Wno-stringop-overflow)
 endif()
 if(GLIMMERHOARD_WERROR)
   add_compile_options(-Werror)
