@@ -38,6 +38,8 @@ struct PlayScreenState {
   bool tapBuffRunning = false;
   bool tutorialComplete = true;
   bool allowItems = true;
+  // The controller's spawn gate, ignoring the developer's no-spawn switch.
+  bool spawnGateOpen = true;
   int highestTaskCompleted = 4;
   bool spinDailyEnabled = false;
   bool achievementBadge = false;
@@ -91,11 +93,11 @@ class GameText : public Singleton<GameText> {
   // Neighbours.
   Event<PlayScreenState&> AskState;
   Event<const PromptRequest&> OnPrompt;
-  Event<const std::string&, const std::string&> OnBuy;    // store item, place
-  Event<const std::string&, std::string&> AskPrice;       // store item -> its localised price, empty when unknown
-  Event<const std::string&> OnSound;                      // a one-shot effect by name
-  Event<float> OnEventEnsureTime;                         // hold the next card event off for that many seconds
-  Event<Node*> OnHiddenVeriduviPaid;                      // credit one Veriduvi flying from that object
+  Event<const std::string&, const std::string&> OnBuy;  // store item, place
+  Event<const std::string&, std::string&> AskPrice;     // store item -> its localised price, empty when unknown
+  Event<const std::string&> OnSound;                    // a one-shot effect by name
+  Event<float> OnEventEnsureTime;                       // hold the next card event off for that many seconds
+  Event<Node*> OnHiddenVeriduviPaid;                    // credit one Veriduvi flying from that object
   Event<bool> OnPauseSounds;
   Event<> OnQuitGame;
 

@@ -85,9 +85,7 @@ inline constexpr AppTraits kAppTraits[kAppCount + 1] = {
     {{.sender = "SenderStorePets", .storeFirst = true, .silent = true, .fast = true, .keepFromHUD = false}, false, 4},
     /* StoreCharacter */ {{}, false, 5},
     /* StoreEvents */
-    {{.sender = "SenderStoreEvents", .storeFirst = true, .silent = true, .fast = true, .keepFromHUD = false},
-     false,
-     6},
+    {{.sender = "SenderStoreEvents", .storeFirst = true, .silent = true, .fast = true, .keepFromHUD = false}, false, 6},
     /* StoreSpecial */ {{.keepFromHUD = false, .noSender = true}, false, 0},
     /* StoreBundle */ {{}, true, 0},
     /* MoreSettings */ {{}, false, 0},

@@ -46,21 +46,21 @@ class SmartPhone : public Singleton<SmartPhone> {
       goBadgeTimeTravel;
   Handle<Label> LabelTime, LabelBattery;
   Handle<Sprite> sprBatteryLevel;
-  Handle<Node> topBar, previewBar;      // the controller's top bar, and the bar shown during a preview
-  Handle<Node> phoneBadge;              // the count on the HUD's phone button
+  Handle<Node> topBar, previewBar;  // the controller's top bar, and the bar shown during a preview
+  Handle<Node> phoneBadge;          // the count on the HUD's phone button
   Handle<Label> phoneBadgeLabel;
-  std::vector<Handle<Node>> senders;    // the fixed grow origins (SenderStore, ...), found by name
+  std::vector<Handle<Node>> senders;  // the fixed grow origins (SenderStore, ...), found by name
 
   // Told to the rest of the play screen.
-  Event<> OnPhoneOpenAsked;             // before the gate: the achievement banner steps aside
-  Event<> OnPhoneOpening;               // the phone comes up: bubble, auto-tap, drone box, labels, music, snow
-  Event<> OnPhoneClosed;                // the phone has gone: drone box, banner, controller, labels
-  Event<GHAppSelection> OnAppTriggered; // an outside opening of the app already showing
-  Event<GHAppSelection, int> OnAppParam; // Tasks (auto-collect when 1) and MoreHelp (first page) read param1
-  Event<> OnStoreSpecialOpening;        // the special-event store rebuilds its rows
-  Event<> OnStoreBundlesOpened;         // the bundle offer runs its opening actions
-  Event<int> OnStorePageShown;          // a store page's badge number, for a server sale campaign
-  Event<bool&> AskBackHandled;          // the open app's sub-view takes the back key
+  Event<> OnPhoneOpenAsked;               // before the gate: the achievement banner steps aside
+  Event<> OnPhoneOpening;                 // the phone comes up: bubble, auto-tap, drone box, labels, music, snow
+  Event<> OnPhoneClosed;                  // the phone has gone: drone box, banner, controller, labels
+  Event<GHAppSelection> OnAppTriggered;   // an outside opening of the app already showing
+  Event<GHAppSelection, int> OnAppParam;  // Tasks (auto-collect when 1) and MoreHelp (first page) read param1
+  Event<> OnStoreSpecialOpening;          // the special-event store rebuilds its rows
+  Event<> OnStoreBundlesOpened;           // the bundle offer runs its opening actions
+  Event<int> OnStorePageShown;            // a store page's badge number, for a server sale campaign
+  Event<bool&> AskBackHandled;            // the open app's sub-view takes the back key
   Event<> OnPreviewBookcase;
   Event<> OnTallScreenPreview;
 

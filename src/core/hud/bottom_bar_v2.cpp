@@ -9,12 +9,9 @@ namespace gh {
 template <>
 struct EnumTable<BottomBarV2::BottomButtonSlot> {
   using S = BottomBarV2::BottomButtonSlot;
-  static constexpr std::pair<S, std::string_view> entries[] = {{S::Home, "Home"},
-                                                                {S::Investments, "Investments"},
-                                                                {S::Room, "Room"},
-                                                                {S::TimeTravel, "TimeTravel"},
-                                                                {S::Store, "Store"},
-                                                                {S::None, "None"}};
+  static constexpr std::pair<S, std::string_view> entries[] = {{S::Home, "Home"},   {S::Investments, "Investments"},
+                                                               {S::Room, "Room"},   {S::TimeTravel, "TimeTravel"},
+                                                               {S::Store, "Store"}, {S::None, "None"}};
 };
 
 void BottomBarV2::Click_Slot(int slot) {

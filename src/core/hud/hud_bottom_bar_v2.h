@@ -7,7 +7,14 @@ namespace gh {
 class Node;
 
 // The bar's buttons as the tutorial enables them; All stands for every button.
-enum class BottomBarButtonType : int32_t { Investments = 0, Upgrades = 1, Store = 2, TimeTravel = 3, Menu = 4, All = 100 };
+enum class BottomBarButtonType : int32_t {
+  Investments = 0,
+  Upgrades = 1,
+  Store = 2,
+  TimeTravel = 3,
+  Menu = 4,
+  All = 100
+};
 
 class HUD_BottomBarV2 : public Component {
  public:
