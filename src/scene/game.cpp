@@ -2,6 +2,7 @@
 
 #include "core/d.h"
 #include "core/developer_settings.h"
+#include "core/game_text.h"
 #include "core/my_settings.h"
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
@@ -15,6 +16,8 @@
 #include "platform/config.h"
 #include "platform/platform.h"
 #include "scene/consent_screen.h"
+#include "scene/hud_screen.h"
+#include "scene/phone_screen.h"
 #include "services/quorvel_analytics.h"
 
 namespace gh {
@@ -54,8 +57,10 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   audio_ = &services.Add<AudioSystem>(std::move(audio), assets_ + "/sounds", platform_.clock().RandomSeed());
   sprites_ = &services.Add<SpriteLibrary>(assets_);
   services.Add<QuorvelAnalytics>();
+  services.Add<GameText>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
+  BuildPhoneScreen(ui, BuildHudScreen(ui));
   BuildConsentScreen(ui, nullptr);
 }
 
