@@ -89,9 +89,11 @@ void GameText::OpenExternalLinkPrompt(std::string sURL) {
   // An address that is not configured opens nothing, so there is nothing to ask about.
   if (sURL.empty()) return;
   Handle<GameText> self(this);
-  OnPrompt.Raise({.text = "This link will open in\nyour web browser.\n\nContinue?",
-                  .buttons = {"NAH", "", "YES!"},
-                  .reply = [self, sURL](int button, const std::string&) {
+  OnPrompt.Raise({.style = "Main",
+                  .text = "This link will open in\nyour web browser.\n\nContinue?",
+                  .button1 = "NAH",
+                  .button3 = "YES!",
+                  .callback = [self, sURL](int button, const std::string&) {
                     if (button == 3 && self) self->StartSequence(self->OpenURLDelayedCR(sURL));
                   }});
 }
@@ -138,8 +140,8 @@ void GameText::UpsellVeriduviDoublerPrompt() {
                                  "Box Deraravuv to 50 per day Forever for {0}?",
                                  Price("Sku_HbDoubler")),
                   .icon = "IconSC_HbDoublerBig",
-                  .buttons = {"", "BUY!", ""},
-                  .reply = [self](int button, const std::string&) {
+                  .button2 = "BUY!",
+                  .callback = [self](int button, const std::string&) {
                     if (button == 2 && self) self->OnBuy.Raise("Sku_HbDoubler", "HbLimitUpsell");
                   }});
 }
@@ -156,8 +158,8 @@ void GameText::UpsellCoinDoublerPrompt() {
                   .title = second ? "[X]BUY COIN DOUBLER 2.0" : "[X]BUY COIN DOUBLER",
                   .text = "You have reached your daily limit of unboxed veriduvis.\n\n" + Format(sentence, Price(sku)),
                   .icon = second ? "IconSC_CoinDoubler2Big" : "IconSC_CoinDoublerBig",
-                  .buttons = {"", "BUY!", ""},
-                  .reply = [self, sku](int button, const std::string&) {
+                  .button2 = "BUY!",
+                  .callback = [self, sku](int button, const std::string&) {
                     if (button == 2 && self) self->OnBuy.Raise(sku, "HbLimitUpsell");
                   }});
 }
@@ -169,13 +171,15 @@ void GameText::VeriduviUpsellPrompt(const std::string& source) {
     return;
   }
   Handle<GameText> self(this);
-  OnPrompt.Raise({.title = "[X]BEST DEAL!!",
+  OnPrompt.Raise({.style = "Main",
+                  .title = "[X]BEST DEAL!!",
                   .text = Format("\nGet 350 Deraravuv for only {0}\nThat's 39% more Deraravuv!\n\nAlso includes FREE "
                                  "Dozer Ora pet!\n\n\nOr get 50 Deraravuv for {1}",
                                  price350, price50),
                   .icon = "IconStore_Dozer",
-                  .buttons = {"[blue]Get 50 Hb", "", "GET DEAL!"},
-                  .reply = [self, source](int button, const std::string&) {
+                  .button1 = "[blue]Get 50 Hb",
+                  .button3 = "GET DEAL!",
+                  .callback = [self, source](int button, const std::string&) {
                     if (!self) return;
                     if (button == 3) self->OnBuy.Raise("Sku_Hb350", source);
                     if (button == 1) self->OnBuy.Raise("Sku_Hb50", source);
@@ -194,10 +198,12 @@ void GameText::HiddenVeriduvi(SaveKeys sk, Node* spawn) {
                   .title = "CONGRATULATIONS",
                   .text = "You found a hidden veriduvi!",
                   .icon = "GetDeraravuv1",
-                  .buttons = {"", "YAY!", ""},
-                  .reply = [self, from](int, const std::string&) {
-                    if (self) self->OnHiddenVeriduviPaid.Raise(from.get());
-                  }});
+                  .button2 = "YAY!",
+                  .callback =
+                      [self, from](int, const std::string&) {
+                        if (self) self->OnHiddenVeriduviPaid.Raise(from.get());
+                      },
+                  .paysOnClose = true});
 }
 
 // The HUD's column of reward icons.
@@ -269,11 +275,11 @@ void GameText::Click_Scoreboard() {
     text = state.passiveBuffMod > 0 ? Format("{0}x Bonus\n\nTime Remaining: {1}", state.passiveBuffMod, left)
                                     : Format("No Investment Income\n\nTime Remaining: {0}", left);
   }
-  OnPrompt.Raise({.style = "Phone", .title = "INVESTMENT STATUS", .text = text, .buttons = {"", "OK!", ""}});
+  OnPrompt.Raise({.style = "Phone", .title = "INVESTMENT STATUS", .text = text, .button2 = "OK!"});
 }
 
 void GameText::Click_MoneyLegend() {
-  OnPrompt.Raise({.style = "MoneyLegend", .title = "BITCOIN LEGEND", .buttons = {"STANDARD", "", "OK!"}});
+  OnPrompt.Raise({.style = "MoneyLegend", .title = "BITCOIN LEGEND", .button1 = "STANDARD", .button3 = "OK!"});
 }
 
 // The device back key.
@@ -289,10 +295,13 @@ void GameText::OnDeviceBackButtonPressed() {
   // Asked after this key press has been handled everywhere, so the press cannot reach the new popup as well.
   scene().AtEndOfFrame(*this, [this] {
     Handle<GameText> self(this);
-    OnPrompt.Raise(
-        {.text = "Close the game?", .buttons = {"NAH", "", "YES!"}, .reply = [self](int button, const std::string&) {
-           if (button == 3 && self) self->OnQuitGame.Raise();
-         }});
+    OnPrompt.Raise({.style = "Main",
+                    .text = "Close the game?",
+                    .button1 = "NAH",
+                    .button3 = "YES!",
+                    .callback = [self](int button, const std::string&) {
+                      if (button == 3 && self) self->OnQuitGame.Raise();
+                    }});
   });
 }
 

@@ -4,9 +4,9 @@
 // video, the top bar's buttons and the device back key. The controller owns the one instance and forwards to it.
 //
 // What it needs of its neighbours it asks through AskState, and what it wants them to do it raises as events: the
-// popup queue shows OnPrompt, the store takes OnBuy, the sound manager plays OnSound.
+// popup queue shows OnPrompt, the store takes OnBuy, the sound manager plays OnSound. The play screen wires them
+// to the controller and its neighbours.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/gh_app_selection.h"
+#include "core/panel_main/panel_main_neighbours.h"
 #include "core/save_keys.h"
 #include "core/singleton.h"
 #include "engine/scene/event.h"
@@ -58,16 +59,6 @@ struct PlayScreenState {
   float bottomBarYDelta = 0;
 };
 
-// A modal message for the popup queue. The reply gets the button's number (1 to 3, 4 for a close) and its text.
-struct PromptRequest {
-  std::string style = "Main";
-  std::string title;
-  std::string text;
-  std::string icon;
-  std::array<std::string, 3> buttons;
-  std::function<void(int, const std::string&)> reply;
-};
-
 enum class SpriteAtlasID : int32_t { main = 0, secondary = 1, backdrop = 2 };
 
 class GameText : public Singleton<GameText> {
@@ -92,7 +83,7 @@ class GameText : public Singleton<GameText> {
 
   // Neighbours.
   Event<PlayScreenState&> AskState;
-  Event<const PromptRequest&> OnPrompt;
+  Event<const PopupRequest&> OnPrompt;                  // the popup queue shows it
   Event<const std::string&, const std::string&> OnBuy;  // store item, place
   Event<const std::string&, std::string&> AskPrice;     // store item -> its localised price, empty when unknown
   Event<const std::string&> OnSound;                    // a one-shot effect by name

@@ -3,6 +3,7 @@
 #include "core/d.h"
 #include "core/developer_settings.h"
 #include "core/game_text.h"
+#include "core/game_vars.h"
 #include "core/my_settings.h"
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
@@ -18,6 +19,7 @@
 #include "scene/consent_screen.h"
 #include "scene/hud_screen.h"
 #include "scene/phone_screen.h"
+#include "scene/play_screen.h"
 #include "services/quorvel_analytics.h"
 
 namespace gh {
@@ -57,10 +59,12 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   audio_ = &services.Add<AudioSystem>(std::move(audio), assets_ + "/sounds", platform_.clock().RandomSeed());
   sprites_ = &services.Add<SpriteLibrary>(assets_);
   services.Add<QuorvelAnalytics>();
+  services.Add<GameVars>();
   services.Add<GameText>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
-  BuildPhoneScreen(ui, BuildHudScreen(ui));
+  PanelMain& main = BuildPlayScreen(ui);
+  BuildPhoneScreen(ui, BuildHudScreen(ui), main);
   BuildConsentScreen(ui, nullptr);
 }
 

@@ -60,65 +60,44 @@ Widget& AddAnchor(Node& parent, std::string name, Vec2 size, Edge vertical, floa
   return anchor;
 }
 
-void BuildTopBar(Node& hud, HudScreen& screen) {
-  Widget& bar = AddAnchor(hud, "TopBar", {720, kTopBarHeight + kNewsHeight}, Edge::Top, 0);
-  Node& top = bar.node();
+// A panel of the top bar that keeps to one side of the screen.
+Box& AddBarPanel(Node& parent, std::string name, float width, Edge side, float offset) {
+  Box& panel = AddBox(parent, std::move(name),
+                      {.size = {width, kTopBarHeight - 8}, .colour = theme::kPlum, .radius = 22, .depth = 10});
+  panel.AnchorTo(side, offset, Edge::Top, -4);
+  PlaceNow(panel);
+  return panel;
+}
+
+// The panels behind the controller's amounts, which it places at the screen's edges in the play screen's layer just
+// above this one; the presses on them open the money legend, the investment status and the Veriduvi store.
+void BuildTopBar(Node& ui, HudScreen& screen) {
+  Node& top = AddPanel(ui, "TopBar", {.depth = 8}).node();
   screen.topBar = &top;
-  float barY = (kNewsHeight) / 2;
-  AddBox(top, "TopBarBack", {.at = {0, barY}, .size = {720, kTopBarHeight}, .colour = theme::kBackdrop, .radius = 0});
+  Box& back =
+      AddBox(top, "TopBarBack", {.size = {720, kTopBarHeight + kNewsHeight}, .colour = theme::kBackdrop, .radius = 0});
+  back.AnchorTo(Edge::Centre, 0, Edge::Top, 0);
+  PlaceNow(back);
 
   GameText* text = GameText::InstanceIfAny();
-  Node& money = AddBox(top, "MoneyPanel",
-                       {.at = {-75, barY}, .size = {360, 76}, .colour = theme::kPlum, .radius = 22, .depth = 10})
-                    .node();
-  Button& legend = AddTapArea(money, "MoneyLegend", {-40, 12}, {280, 44});
+  Box& money = AddBarPanel(top, "MoneyPanel", 330, Edge::Left, 10);
+  Button& legend = AddTapArea(money.node(), "MoneyLegend", {20, 14}, {290, 44});
   if (text) legend.OnClick(*text, &GameText::Click_MoneyLegend);
-  AddSprite(money, "BalanceCoin", {.at = {-142, 0}, .sprite = "Coin", .size = {58, 58}, .depth = 12});
-  screen.balance = &AddLabel(
-      money, "Balance",
-      {.at = {-100, 12},
-       .size = {270, 40},
-       .text = "0 b",
-       .style =
-           {.weight = FontWeight::Bold, .size = 32, .color = theme::kButter, .align = TextAlign::Left, .maxLines = 1},
-       .pivot = {0, 0.5f},
-       .depth = 13});
-  Button& status = AddTapArea(money, "InvestmentStatus", {34, -20}, {270, 26});
+  Button& status = AddTapArea(money.node(), "InvestmentStatus", {20, -24}, {290, 30});
   if (text) status.OnClick(*text, &GameText::Click_Scoreboard);
-  screen.income = &AddLabel(
-      money, "Income",
-      {.at = {-100, -20},
-       .size = {270, 26},
-       .text = "0 b / second",
-       .style =
-           {.weight = FontWeight::Bold, .size = 17, .color = theme::kLilac, .align = TextAlign::Left, .maxLines = 1},
-       .pivot = {0, 0.5f},
-       .depth = 14});
 
-  Node& gems = AddBox(top, "VeriduviPanel",
-                      {.at = {180, barY}, .size = {150, 76}, .colour = theme::kPlum, .radius = 22, .depth = 10})
-                   .node();
-  AddSprite(gems, "VeriduviGem", {.at = {-46, 0}, .sprite = "VeriduviSmall", .size = {36, 36}, .depth = 12});
-  screen.veriduviCount =
-      &AddLabel(gems, "VeriduviCount",
-                {.at = {4, 0},
-                 .size = {60, 36},
-                 .text = "0",
-                 .style = {.weight = FontWeight::Bold, .size = 26, .color = theme::kCream, .maxLines = 1},
-                 .depth = 13});
-  Button& plus = AddButton(gems, "AddDeraravuv", {.at = {50, 0}, .size = {44, 44}, .caption = "+", .depth = 14});
+  Box& gems = AddBarPanel(top, "VeriduviPanel", 150, Edge::Right, -6);
+  Button& add = AddTapArea(gems.node(), "AddDeraravuv", {0, 0}, {150, kTopBarHeight - 8});
   if (text)
-    plus.OnClick(text->node(), [text = Handle<GameText>(text), &plus] {
-      if (text) text->Click_AddDeraravuv(&plus.node());
+    add.OnClick(text->node(), [text = Handle<GameText>(text), &add] {
+      if (text) text->Click_AddDeraravuv(&add.node());
     });
+  AddSprite(gems.node(), "AddDeraravuvPlus", {.at = {55, 0}, .sprite = "ButtonPlus", .size = {32, 32}, .depth = 12});
 
-  Node& news = AddBox(top, "NewsBar",
-                      {.at = {0, barY - kTopBarHeight / 2 - kNewsHeight / 2},
-                       .size = {720, kNewsHeight},
-                       .colour = theme::kNight,
-                       .radius = 0,
-                       .depth = 2})
-                   .node();
+  Box& news = AddBox(top, "NewsBar", {.size = {720, kNewsHeight}, .colour = theme::kNight, .radius = 0, .depth = 2});
+  news.AnchorTo(Edge::Centre, 0, Edge::Top, -kTopBarHeight);
+  PlaceNow(news);
+  Node& hud = top;
   // The tag keeps to the screen's left edge, however wide the screen is.
   Box& tag = AddBox(hud, "NewsTag", {.size = {96, kNewsHeight}, .colour = theme::kRed, .radius = 0, .depth = 3});
   tag.AnchorTo(Edge::Left, 0, Edge::Top, -kTopBarHeight);
@@ -128,7 +107,7 @@ void BuildTopBar(Node& hud, HudScreen& screen) {
             .text = "NEWS",
             .style = {.weight = FontWeight::Bold, .size = 18, .color = theme::kCream, .maxLines = 1},
             .depth = 4});
-  screen.ticker = &AddLabel(news, "Ticker",
+  screen.ticker = &AddLabel(news.node(), "Ticker",
                             {.at = {40, 0},
                              .size = {430, 30},
                              .style = {.weight = FontWeight::Bold, .size = 18, .color = theme::kCream, .maxLines = 1},
@@ -205,7 +184,7 @@ void BuildBottomBar(Node& hud, HudScreen& screen) {
   }
 }
 
-void BuildOfferIcon(Node& hud) {
+void BuildOfferIcon(Node& hud, HudScreen& screen) {
   Widget& place = AddAnchor(hud, "OfferPlace", {100, 100}, Edge::Bottom, kBottomBarHeight + 96);
   place.AnchorTo(Edge::Right, -12, Edge::Bottom, kBottomBarHeight + 96);
   PlaceNow(place);
@@ -232,6 +211,7 @@ void BuildOfferIcon(Node& hud) {
       &AddSprite(parent, "PointingHand", {.at = {-30, -30}, .sprite = "PointingHand", .size = {40, 40}, .depth = 33});
   icon._goParent = &parent;
   parent.SetShown(false);
+  screen.offerIcon = &place.node();
 }
 
 }  // namespace
@@ -240,14 +220,14 @@ HudScreen BuildHudScreen(Node& ui) {
   HudScreen screen;
   Node& hud = AddPanel(ui, "Hud", {.depth = 50}).node();
   screen.hud = &hud;
-  BuildTopBar(hud, screen);
+  BuildTopBar(ui, screen);
   Widget& column = AddAnchor(hud, "IconColumnPlace", {0, 0}, Edge::Centre, 40);
   column.AnchorTo(Edge::Left, 250, Edge::Centre, 40);
   PlaceNow(column);
   column.node().SetScale(0.5f);
   screen.iconColumn = &column.node();
   BuildTaskBar(hud, screen);
-  BuildOfferIcon(hud);
+  BuildOfferIcon(hud, screen);
   BuildBottomBar(hud, screen);
   return screen;
 }

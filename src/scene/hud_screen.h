@@ -1,5 +1,5 @@
-// The play screen's HUD: the top bar with the balance and Veriduvi panels, the news bar, the task bar's place, the
-// icon column and the offer icon's place, and the bottom bar with its five buttons.
+// The play screen's HUD: the top bar with the panels behind the balance and the Veriduvi count, the news bar, the task
+// bar's place, the icon column and the offer icon's place, and the bottom bar with its five buttons.
 #pragma once
 
 namespace gh {
@@ -12,15 +12,13 @@ class Widget;
 struct HudScreen {
   Node* hud = nullptr;  // everything of the HUD
   Node* topBar = nullptr;
-  Label* balance = nullptr;
-  Label* income = nullptr;
-  Label* veriduviCount = nullptr;
   Node* ticker = nullptr;   // the news ticker's place
   Node* taskBar = nullptr;  // hidden until the tasks fill it
   Label* taskLine = nullptr;
   Button* taskButton = nullptr;
   Node* iconColumn = nullptr;  // reward icons stack here
-  Node* bottomBar = nullptr;   // slides out while the phone is up
+  Node* offerIcon = nullptr;
+  Node* bottomBar = nullptr;  // slides out while the phone is up
   Button* phoneButton = nullptr;
   Node* phoneBadge = nullptr;
   Label* phoneBadgeLabel = nullptr;

@@ -1,10 +1,14 @@
 #include "scene/phone_screen.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
 #include "core/app_base.h"
+#include "core/coin_source_type.h"
 #include "core/game_text.h"
+#include "core/panel_main.h"
+#include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
 #include "platform/config.h"
@@ -138,9 +142,54 @@ void AddLinkIcon(Node& page, const char* name, const char* sprite, const char* c
   button.OnClick(phone, click);
 }
 
+// The phone, its apps and the game text read the play screen through the controller and its neighbours, and ask
+// them for popups, sounds and credits.
+void WireToController(GameText& text, PanelMain& main) {
+  Handle<PanelMain> controller(&main);
+  text.AskState.Subscribe(main, [controller](PlayScreenState& s) {
+    PanelMain* m = controller.get();
+    if (!m) return;
+    PanelMainNeighbours& n = m->neighbours();
+    s.popupShowing = n.PopupVisible();
+    s.cardEventShowing = n.RandomEventVisible();
+    s.offlinePopupShowing = n.OfflinePopupVisible();
+    s.tapBuffRunning = m->_currentTapBuff != BuffTapType::none;
+    s.tutorialComplete = s.allowItems = n.TutorialDone();
+    s.highestTaskCompleted = n.TutorialDone() ? 4 : 0;
+    s.spawnGateOpen = m->GeneralSpawnItemCheck(true);
+    s.spinDailyEnabled = m->_SpinDailyEnabled;
+    s.charName = n.CharName();
+    s.passiveBuffRunning = m->_currentPassiveBuff != BuffPassiveType::none;
+    s.passiveBuffMod = m->_iPassiveBuffMod;
+    s.passiveBuffSecondsLeft = std::max(0.0, m->_timeBuffPassiveFinished - m->scene().time());
+    s.ownsHbDoubler = m->_IAPHbDoubler;
+    s.ownsCoinDoubler = m->_IAPCoinDoubler;
+    s.ownsCoinDoubler2 = m->_IAPCoinDoubler2;
+    s.isFirstPlay = m->_isFirstPlay;
+    s.secondsSinceLastTouch = m->_timeIdleTimer;
+    s.bottomBarYDelta = m->bottomBarYDelta;
+  });
+  text.OnPrompt.Subscribe(main, [controller](const PopupRequest& request) {
+    if (controller) controller->neighbours().ShowPopup(request);
+  });
+  text.OnSound.Subscribe(main, [controller](const std::string& name) {
+    if (controller) controller->neighbours().PlaySound(name);
+  });
+  text.OnEventEnsureTime.Subscribe(main, [controller](float seconds) {
+    if (controller) controller->EventEnsureTime(seconds);
+  });
+  text.OnHiddenVeriduviPaid.Subscribe(main, [controller](Node* from) {
+    if (controller)
+      controller->SpawnCoin(CoinSourceType::HiddenHb, PanelMain::SpawnMode::spawnVeriduvi, 1, from, 0, true, true);
+  });
+  text.OnBuy.Subscribe(main, [controller](const std::string& sku, const std::string& place) {
+    if (controller) controller->neighbours().Notify("Store.Buy", sku + " " + place);
+  });
+}
+
 }  // namespace
 
-void BuildPhoneScreen(Node& ui, const HudScreen& hud) {
+void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   Node& root = AddPanel(ui, "Phone", {.depth = 60}).node();
   SmartPhone& phone = root.Add<SmartPhone>();
   Widget& anchor = root.AddChild("PhoneAnchor").Add<Widget>();
@@ -249,6 +298,15 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud) {
   phone.phoneBadge = hud.phoneBadge;
   phone.phoneBadgeLabel = hud.phoneBadgeLabel;
   if (hud.taskButton) hud.taskButton->OnClick(phone, &SmartPhone::OnClick_TasksLabel);
+
+  main._goBottomBar = hud.bottomBar;
+  main._goTasksLabel = hud.taskBar;
+  main._goBundleIcon = hud.offerIcon;
+  main._goTopBar = hud.topBar;
+  if (GameText* text = GameText::InstanceIfAny()) {
+    WireToController(*text, main);
+    text->phoneParent = &root;
+  }
 }
 
 }  // namespace gh

@@ -5,8 +5,10 @@
 namespace gh {
 
 class Node;
+class PanelMain;
 struct HudScreen;
 
-void BuildPhoneScreen(Node& ui, const HudScreen& hud);
+// Also hands the controller the HUD's parts and lets the phone and the game text ask it what they need.
+void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main);
 
 }  // namespace gh

@@ -65,7 +65,7 @@ TEST_F(ColumnFixture, UpsellsStayAwayWhenOwnedAndTheBestDealBuysDirectlyWithoutP
   text.AskState.Subscribe(column, [&](PlayScreenState& s) { s = owned; });
   int prompts = 0;
   std::vector<std::string> bought;
-  text.OnPrompt.Subscribe(column, [&](const PromptRequest&) { ++prompts; });
+  text.OnPrompt.Subscribe(column, [&](const PopupRequest&) { ++prompts; });
   text.OnBuy.Subscribe(column, [&](const std::string& sku, const std::string&) { bought.push_back(sku); });
   text.UpsellVeriduviDoublerPrompt();
   text.UpsellCoinDoublerPrompt();

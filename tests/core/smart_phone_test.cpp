@@ -30,7 +30,7 @@ struct PhoneFixture : ::testing::Test {
   Scene scene;
   Scene::Bind sceneBind{scene};
   PlayScreenState state;
-  std::vector<PromptRequest> prompts;
+  std::vector<PopupRequest> prompts;
   std::vector<std::string> sounds;
   GameText* text = nullptr;
   SmartPhone* phone = nullptr;
@@ -47,7 +47,7 @@ struct PhoneFixture : ::testing::Test {
     Node& services = scene.root().AddChild("Services");
     text = &services.Add<GameText>();
     text->AskState.Subscribe(services, [this](PlayScreenState& s) { s = state; });
-    text->OnPrompt.Subscribe(services, [this](const PromptRequest& p) { prompts.push_back(p); });
+    text->OnPrompt.Subscribe(services, [this](const PopupRequest& p) { prompts.push_back(p); });
     text->OnSound.Subscribe(services, [this](const std::string& s) { sounds.push_back(s); });
 
     Node& screen = scene.root().AddChild("Screen");
@@ -240,9 +240,9 @@ TEST_F(PhoneFixture, TheBackKeyAsksToQuitWithThePhoneDownAndStepsBackWithItUp) {
   Wait(0.1f);
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_EQ(prompts[0].text, "Close the game?");
-  prompts[0].reply(1, "NAH");
+  prompts[0].callback(1, "NAH");
   EXPECT_EQ(quits, 0);
-  prompts[0].reply(3, "YES!");
+  prompts[0].callback(3, "YES!");
   EXPECT_EQ(quits, 1);
 
   phone->OnClick_PhoneButton();
@@ -269,7 +269,7 @@ TEST_F(PhoneFixture, AnUnconfiguredLinkAsksNothingAndAConfiguredOneAsksFirst) {
   text->OpenExternalLinkPrompt("https://example.org/forum");
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_EQ(prompts[0].text, "This link will open in\nyour web browser.\n\nContinue?");
-  EXPECT_EQ(prompts[0].buttons[2], "YES!");
+  EXPECT_EQ(prompts[0].button3, "YES!");
 }
 
 }  // namespace
