@@ -68,7 +68,6 @@ std::string ProcessGameText(std::string_view line, std::string_view charName, bo
 
 void GameText::Setup() {
   Singleton<GameText>::Setup();
-  if (PlatformHost* host = PlatformHost::InstanceIfAny()) _bundleVersion = host->config().Get(kBundleVersion);
   _appVersionString = _bundleVersion;
 }
 
@@ -252,7 +251,8 @@ void GameText::PauseGame(bool shouldPause) {
   if (UiSystem* ui = scene().Find<UiSystem>()) ui->SetInputEnabled(!shouldPause);
 }
 
-std::string GameText::GetUIAtlas(SpriteAtlasID sa) { return sa == SpriteAtlasID::backdrop ? "backdrops" : "ui"; }
+// Only the backdrop atlas (2) is apart: the secondary one lies in the default atlas.
+std::string GameText::GetUIAtlas(SpriteAtlasID sa) { return static_cast<uint8_t>(sa) == 2 ? "backdrops" : "ui"; }
 
 // The top bar's buttons.
 

@@ -59,7 +59,8 @@ struct PlayScreenState {
   float bottomBarYDelta = 0;
 };
 
-enum class SpriteAtlasID : int32_t { main = 0, secondary = 1, backdrop = 2 };
+// What a popup's icon is drawn from (main 0, secondary 1, backdrop 2); the popup queue defines it.
+enum class SpriteAtlasID : uint8_t;
 
 class GameText : public Singleton<GameText> {
  public:
@@ -69,9 +70,7 @@ class GameText : public Singleton<GameText> {
       "links.merch", "", "Address of the merchandise shop; with none the phone shows no shop icon"};
   static constexpr Setting<std::string> kStorePageUrl{
       "links.storePage", "", "Address of the game's store page, opened when a new version is out"};
-  static constexpr Setting<std::string> kBundleVersion{"game.version", "1.1",
-                                                       "The running version, as the Settings and Stats apps show it"};
-  static constexpr SettingInfo kSettings[] = {kForumUrl, kMerchUrl, kStorePageUrl, kBundleVersion};
+  static constexpr SettingInfo kSettings[] = {kForumUrl, kMerchUrl, kStorePageUrl};
 
   enum class IconSlotType : int32_t { none = 0, email = 1, cards = 2, offline = 3 };
   struct IconSlotEntry {
@@ -97,6 +96,7 @@ class GameText : public Singleton<GameText> {
   Handle<Node> _AllPopupParent;
   Handle<Node> phoneParent;
 
+  // The running version, as the controller knows it; what the Settings and Stats apps show follows it.
   std::string _bundleVersion = "1.1";
   std::string _appVersionString = "0.0";
   std::vector<IconSlot> _iconSlots;

@@ -11,6 +11,7 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "engine/ui/ui_system.h"
 #include "platform/config.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
@@ -306,6 +307,8 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   if (GameText* text = GameText::InstanceIfAny()) {
     WireToController(*text, main);
     text->phoneParent = &root;
+    text->_bundleVersion = main._bundleVersion;
+    if (UiSystem* system = ui.Get<UiSystem>()) system->OnBack.Subscribe(*text, &GameText::OnDeviceBackButtonPressed);
   }
 }
 

@@ -75,9 +75,19 @@ TEST_F(ColumnFixture, UpsellsStayAwayWhenOwnedAndTheBestDealBuysDirectlyWithoutP
   EXPECT_EQ(bought, std::vector<std::string>{"Sku_Hb50"});
 }
 
+TEST(GameText, TheVersionShownIsTheRunningOne) {
+  Scene scene;
+  Scene::Bind bind{scene};
+  GameText& text = scene.root().Add<GameText>();
+  text._bundleVersion = "1.4.2";
+  scene.StartUp();
+  EXPECT_EQ(text._appVersionString, "1.4.2");
+}
+
 TEST(GameText, TheSecondaryAtlasIsTheDefaultOne) {
-  EXPECT_EQ(GameText::GetUIAtlas(SpriteAtlasID::secondary), GameText::GetUIAtlas(SpriteAtlasID::main));
-  EXPECT_NE(GameText::GetUIAtlas(SpriteAtlasID::backdrop), GameText::GetUIAtlas(SpriteAtlasID::main));
+  auto atlas = [](int id) { return GameText::GetUIAtlas(static_cast<SpriteAtlasID>(id)); };
+  EXPECT_EQ(atlas(1), atlas(0));
+  EXPECT_NE(atlas(2), atlas(0));
 }
 
 }  // namespace
