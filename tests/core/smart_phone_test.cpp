@@ -122,6 +122,15 @@ TEST_F(PhoneFixture, APageOfTheStoreFolderGrowsThenHomeReturnsToTheFolderAndThen
   EXPECT_FALSE(phone->isPhoneOpen);
 }
 
+TEST_F(PhoneFixture, APageOpenedInAFolderWithoutAnOriginDoesNotLeaveTheHomeButtonDead) {
+  phone->OnClick_PhoneButton();
+  OpenFromHome(GHAppSelection::More);
+  phone->Click_OpenApp(GHAppSelection::MoreSettings, nullptr);
+  EXPECT_FALSE(phone->bAppOpening);
+  phone->Click_Home();
+  EXPECT_EQ(phone->currentApp, GHAppSelection::More);
+}
+
 TEST_F(PhoneFixture, HomeStepsBackFromAPageOfMoreToMoreToTheHomeScreenAndThenCloses) {
   phone->OnClick_PhoneButton();
   OpenFromHome(GHAppSelection::More);
