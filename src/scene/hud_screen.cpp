@@ -29,6 +29,12 @@ constexpr BarButtonSpec kBarButtons[] = {
 
 }  // namespace
 
+Sprite& AddSliced(Node& parent, std::string name, const char* sprite, Vec2 at, Vec2 size, int depth) {
+  Sprite& art = AddSprite(parent, std::move(name), {.at = at, .sprite = sprite, .size = size, .depth = depth});
+  art.mode = SpriteMode::Sliced;
+  return art;
+}
+
 void PlaceNow(Widget& widget) {
   Node* parent = widget.node().parent();
   UiSystem* ui = parent ? parent->GetInParents<UiSystem>() : nullptr;
@@ -61,9 +67,8 @@ Widget& AddAnchor(Node& parent, std::string name, Vec2 size, Edge vertical, floa
 }
 
 // A panel of the top bar that keeps to one side of the screen.
-Box& AddBarPanel(Node& parent, std::string name, float width, Edge side, float offset) {
-  Box& panel = AddBox(parent, std::move(name),
-                      {.size = {width, kTopBarHeight - 8}, .colour = theme::kPlum, .radius = 22, .depth = 10});
+Sprite& AddBarPanel(Node& parent, std::string name, float width, Edge side, float offset) {
+  Sprite& panel = AddSliced(parent, std::move(name), "HudPanel", {}, {width, kTopBarHeight - 8}, 10);
   panel.AnchorTo(side, offset, Edge::Top, -4);
   PlaceNow(panel);
   return panel;
@@ -74,19 +79,18 @@ Box& AddBarPanel(Node& parent, std::string name, float width, Edge side, float o
 void BuildTopBar(Node& ui, HudScreen& screen) {
   Node& top = AddPanel(ui, "TopBar", {.depth = 8}).node();
   screen.topBar = &top;
-  Box& back =
-      AddBox(top, "TopBarBack", {.size = {720, kTopBarHeight + kNewsHeight}, .colour = theme::kBackdrop, .radius = 0});
+  Sprite& back = AddSliced(top, "TopBarBack", "Top-bar_Era1", {}, {720, kTopBarHeight + 24}, 0);
   back.AnchorTo(Edge::Centre, 0, Edge::Top, 0);
   PlaceNow(back);
 
   GameText* text = GameText::InstanceIfAny();
-  Box& money = AddBarPanel(top, "MoneyPanel", 330, Edge::Left, 10);
+  Sprite& money = AddBarPanel(top, "MoneyPanel", 330, Edge::Left, 10);
   Button& legend = AddTapArea(money.node(), "MoneyLegend", {20, 14}, {290, 44});
   if (text) legend.OnClick(*text, &GameText::Click_MoneyLegend);
   Button& status = AddTapArea(money.node(), "InvestmentStatus", {20, -24}, {290, 30});
   if (text) status.OnClick(*text, &GameText::Click_Scoreboard);
 
-  Box& gems = AddBarPanel(top, "VeriduviPanel", 150, Edge::Right, -6);
+  Sprite& gems = AddBarPanel(top, "VeriduviPanel", 150, Edge::Right, -6);
   Button& add = AddTapArea(gems.node(), "AddDeraravuv", {0, 0}, {150, kTopBarHeight - 8});
   if (text)
     add.OnClick(text->node(), [text = Handle<GameText>(text), &add] {
@@ -94,12 +98,12 @@ void BuildTopBar(Node& ui, HudScreen& screen) {
     });
   AddSprite(gems.node(), "AddDeraravuvPlus", {.at = {55, 0}, .sprite = "ButtonPlus", .size = {32, 32}, .depth = 12});
 
-  Box& news = AddBox(top, "NewsBar", {.size = {720, kNewsHeight}, .colour = theme::kNight, .radius = 0, .depth = 2});
+  Sprite& news = AddSliced(top, "NewsBar", "Top-bar-NewsBG_Era1", {}, {720, kNewsHeight}, 2);
   news.AnchorTo(Edge::Centre, 0, Edge::Top, -kTopBarHeight);
   PlaceNow(news);
   Node& hud = top;
   // The tag keeps to the screen's left edge, however wide the screen is.
-  Box& tag = AddBox(hud, "NewsTag", {.size = {96, kNewsHeight}, .colour = theme::kRed, .radius = 0, .depth = 3});
+  Sprite& tag = AddSliced(hud, "NewsTag", "NewsTag", {}, {104, kNewsHeight}, 3);
   tag.AnchorTo(Edge::Left, 0, Edge::Top, -kTopBarHeight);
   PlaceNow(tag);
   AddLabel(tag.node(), "NewsTagText",
@@ -118,9 +122,7 @@ void BuildTopBar(Node& ui, HudScreen& screen) {
 
 void BuildTaskBar(Node& hud, HudScreen& screen) {
   Widget& place = AddAnchor(hud, "TaskPlace", {540, 60}, Edge::Bottom, kBottomBarHeight + 18);
-  Node& back =
-      AddBox(place.node(), "TaskBarBack", {.size = {340, 60}, .colour = theme::kNight, .radius = 18, .depth = 30})
-          .node();
+  Node& back = AddSliced(place.node(), "TaskBarBack", "TaskBar", {}, {340, 60}, 30).node();
   screen.taskButton = &AddTapArea(back, "TaskBar", {0, 0}, {340, 60});
   AddLabel(back, "TaskTitle",
            {.at = {0, 14},
@@ -141,7 +143,7 @@ void BuildBottomBar(Node& hud, HudScreen& screen) {
   Widget& anchor = AddAnchor(hud, "BottomBar", {720, kBottomBarHeight}, Edge::Bottom, 0);
   Node& bar = anchor.node();
   screen.bottomBar = &bar;
-  AddBox(bar, "BottomBarBack", {.size = {720, kBottomBarHeight}, .colour = theme::kBackdrop, .radius = 0, .depth = 40});
+  AddSliced(bar, "BottomBarBack", "BottomBar", {}, {720, kBottomBarHeight + 24}, 40).node().SetPosition({0, -12});
   HUD_BottomBarV2& handlers = bar.Add<HUD_BottomBarV2>();
   float x = -216;
   for (const BarButtonSpec& spec : kBarButtons) {
@@ -163,14 +165,7 @@ void BuildBottomBar(Node& hud, HudScreen& screen) {
     });
     if (std::string_view(spec.name) == "BarMenu") {
       screen.phoneButton = &button;
-      Node& badge = AddBox(node, "PhoneBadge",
-                           {.at = {36, 44},
-                            .size = {30, 30},
-                            .colour = theme::kRed,
-                            .radius = 15,
-                            .outline = theme::kOutline,
-                            .depth = 44})
-                        .node();
+      Node& badge = AddSliced(node, "PhoneBadge", "Badge", {36, 44}, {30, 30}, 44).node();
       screen.phoneBadgeLabel =
           &AddLabel(badge, "PhoneBadgeCount",
                     {.size = {26, 24},

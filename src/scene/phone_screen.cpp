@@ -20,8 +20,9 @@ namespace gh {
 
 namespace {
 
-constexpr Vec2 kBodySize{512, 820}, kScreenSize{476, 700};
-constexpr Vec2 kScreenAt{0, 40};
+// The screen sits 16 units in at the sides and the top and leaves 104 above the body's foot for the home button.
+constexpr Vec2 kBodySize{512, 830}, kScreenSize{480, 710};
+constexpr Vec2 kScreenAt{0, kBodySize.y / 2 - 16 - kScreenSize.y / 2};
 
 struct IconSpec {
   GHAppSelection app;
@@ -72,6 +73,13 @@ constexpr const char* kSenders[] = {
     "SenderDebug", "SenderStoreEvents", "SenderCloudSave",     "SenderTimeTravel"};
 
 constexpr TextStyle kIconCaption{.weight = FontWeight::Bold, .size = 15, .color = theme::kInk, .maxLines = 1};
+// On the home screen's picture the names need an outline to stay readable.
+constexpr TextStyle kHomeCaption{.weight = FontWeight::Bold,
+                                 .size = 15,
+                                 .color = theme::kCream,
+                                 .outlineColor = theme::kInk,
+                                 .outlineWidth = 2,
+                                 .maxLines = 1};
 
 Vec2 GridAt(int index, int columns, float top) {
   float x = (static_cast<float>(index % columns) - (columns - 1) / 2.f) * 112;
@@ -79,28 +87,17 @@ Vec2 GridAt(int index, int columns, float top) {
 }
 
 // One icon: a button named Open + the app's name that opens it, and a badge that starts hidden.
-Button& AddIcon(Node& page, const IconSpec& spec, Vec2 at, SmartPhone& phone, Node*& badge) {
+Button& AddIcon(Node& page, const IconSpec& spec, Vec2 at, SmartPhone& phone, Node*& badge,
+                const TextStyle& caption = kIconCaption) {
   Node& node = page.AddChild("Open" + EnumName(spec.app));
   node.SetPosition(at);
   Button& button = node.Add<Button>();
   button.SetSize({104, 124});
   button.SetDepth(20);
   AddSprite(node, "Icon", {.at = {0, 14}, .sprite = spec.sprite, .size = {84, 84}, .depth = 21});
-  AddLabel(node, "Caption",
-           {.at = {0, -48}, .size = {108, 24}, .text = spec.caption, .style = kIconCaption, .depth = 22});
-  badge = &AddBox(node, "Badge",
-                  {.at = {36, 50},
-                   .size = {26, 26},
-                   .colour = theme::kRed,
-                   .radius = 13,
-                   .outline = theme::kOutline,
-                   .depth = 23})
-               .node();
-  AddLabel(*badge, "Mark",
-           {.size = {20, 22},
-            .text = "!",
-            .style = {.weight = FontWeight::Bold, .size = 16, .color = theme::kCream, .maxLines = 1},
-            .depth = 24});
+  AddLabel(node, "Caption", {.at = {0, -48}, .size = {108, 24}, .text = spec.caption, .style = caption, .depth = 22});
+  badge =
+      &AddSprite(node, "Badge", {.at = {36, 50}, .sprite = "PhoneBadgeAlert", .size = {30, 30}, .depth = 23}).node();
   badge->SetShown(false);
   GHAppSelection app = spec.app;
   Handle<Node> sender(&node);
@@ -117,14 +114,12 @@ Button& AddIcon(Node& page, const IconSpec& spec, Vec2 at, SmartPhone& phone, No
   return button;
 }
 
-Node& AddPageBack(Node& page, const char* title, Color colour) {
-  AddBox(page, "PageBack", {.size = kScreenSize, .colour = theme::kParchment, .radius = 14, .depth = 1});
-  Node& bar =
-      AddBox(
-          page, "TitleBar",
-          {.at = {0, kScreenSize.y / 2 - 52}, .size = {kScreenSize.x, 104}, .colour = colour, .radius = 14, .depth = 2})
-          .node();
-  AddLabel(bar, "Title", {.at = {0, -12}, .size = {420, 48}, .text = title, .style = theme::kTitle, .depth = 3});
+Node& AddPageBack(Node& page, GHAppSelection folder, const char* title, Color colour) {
+  AddSliced(page, "PageBack", "PhoneScreen", {}, kScreenSize, 1);
+  Sprite& bar = AddSliced(page, "TitleBar", "PhoneTitleBar", {0, kScreenSize.y / 2 - 42}, {kScreenSize.x, 84}, 2);
+  bar.SetColour(colour);
+  AddLabel(bar.node(), EnumName(folder) + "Title",
+           {.at = {0, -10}, .size = {420, 48}, .text = title, .style = theme::kTitle, .depth = 3});
   return page;
 }
 
@@ -203,12 +198,14 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   Node& body = place.AddChild("PhoneBody");
   phone._v3Home = {0, 0};
   body.SetPosition(phone._v3Home);
-  AddBox(body, "PhoneFrame", {.size = kBodySize, .colour = theme::kPhoneBody, .radius = 46, .outline = 3, .depth = 0});
+  AddSliced(body, "PhoneFrame", "PhoneBackdrop-Droid", {}, kBodySize, 0);
   Node& screen = body.AddChild("PhoneScreen");
   screen.SetPosition(kScreenAt);
-  AddBox(screen, "Wallpaper", {.size = kScreenSize, .colour = theme::kViolet, .radius = 14, .depth = 1});
+  AddSliced(screen, "ScreenBack", "PhoneScreen", {}, kScreenSize, 0);
+  AddSprite(screen, "Wallpaper", {.sprite = "PhoneWallpaper", .size = kScreenSize - Vec2{8, 8}, .depth = 1});
 
   Node& status = AddPanel(screen, "StatusBar", {.depth = 70}).node();
+  AddSliced(status, "StatusShade", "PhoneStatusBar", {}, {kScreenSize.x, 28}, 80);
   status.SetPosition({0, kScreenSize.y / 2 - 16});
   TextStyle statusStyle{.weight = FontWeight::Bold,
                         .size = 15,
@@ -229,7 +226,7 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
            {.at = {0, 290}, .size = {400, 40}, .text = "Glimmerphone", .style = theme::kTitle, .depth = 3});
   Node* badges[kAppCount + 1] = {};
   for (int i = 0; i < static_cast<int>(std::size(kHomeIcons)); ++i)
-    AddIcon(home, kHomeIcons[i], GridAt(i, 3, 150), phone, badges[static_cast<int>(kHomeIcons[i].app)]);
+    AddIcon(home, kHomeIcons[i], GridAt(i, 3, 150), phone, badges[static_cast<int>(kHomeIcons[i].app)], kHomeCaption);
 
   // A place for every app, named so that they sort in their order.
   Node& apps = screen.AddChild("Apps");
@@ -247,18 +244,18 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   }
   Node& storePage = appNode(GHAppSelection::Store);
   storePage.Add<AppFolder>();
-  AddPageBack(storePage, "STORE", theme::kOrange);
+  AddPageBack(storePage, GHAppSelection::Store, "STORE", theme::kOrange);
   for (int i = 0; i < static_cast<int>(std::size(kStoreIcons)); ++i)
     AddIcon(storePage, kStoreIcons[i], GridAt(i, 4, 170), phone, badges[static_cast<int>(kStoreIcons[i].app)]);
   Node& travelPage = appNode(GHAppSelection::TimeTravel);
   travelPage.Add<AppFolder>();
-  AddPageBack(travelPage, "TIME TRAVEL", theme::kViolet);
+  AddPageBack(travelPage, GHAppSelection::TimeTravel, "TIME TRAVEL", theme::kViolet);
   for (int i = 0; i < static_cast<int>(std::size(kTimeTravelIcons)); ++i)
     AddIcon(travelPage, kTimeTravelIcons[i], GridAt(i, static_cast<int>(std::size(kTimeTravelIcons)), 170), phone,
             badges[static_cast<int>(kTimeTravelIcons[i].app)]);
   Node& morePage = appNode(GHAppSelection::More);
   morePage.Add<AppFolder>();
-  AddPageBack(morePage, "MORE", theme::kBlue);
+  AddPageBack(morePage, GHAppSelection::More, "MORE", theme::kBlue);
   for (int i = 0; i < static_cast<int>(std::size(kMoreIcons)); ++i)
     AddIcon(morePage, kMoreIcons[i], GridAt(i, 3, 170), phone, badges[static_cast<int>(kMoreIcons[i].app)]);
   // The debug app is for developers only: its icon waits for the debug menu switch.
