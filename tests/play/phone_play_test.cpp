@@ -1,0 +1,62 @@
+// Playing with the phone and the bottom bar as a player does: through taps on what the screen shows.
+#include "play_fixture.h"
+
+namespace gh::play {
+namespace {
+
+struct PhonePlay : Play {
+  // A returning player, past the consent panel; a new one starts without the bottom bar.
+  void Start(bool firstPlay = false) {
+    if (!firstPlay) Do({"set", "GHDAT_6", 0});
+    Launch();
+    Wait(0.5);
+    Tap("ConsentAccept");
+    Wait(1);
+  }
+  void TapAndSettle(const std::string& target) {
+    Tap(target);
+    Wait(1);
+  }
+};
+
+TEST_F(PhonePlay, ThePhoneButtonOpensTheHomeScreenAndTheStoreClosesItWithOneHomePress) {
+  Start();
+  ASSERT_TRUE(Shows("BarMenu"));
+  TapAndSettle("BarMenu");
+  EXPECT_TRUE(Shows("PhoneHome"));
+  EXPECT_TRUE(Shows("OpenCasino"));
+  EXPECT_FALSE(Shows("BarMenu")) << "the bar slides away under the phone";
+
+  TapAndSettle("OpenStore");
+  EXPECT_TRUE(Shows("StoreTitle"));
+  TapAndSettle("OpenStoreExchange");  // not built yet: nothing opens
+  EXPECT_TRUE(Shows("StoreTitle"));
+  TapAndSettle("PhoneHome");
+  EXPECT_FALSE(Shows("PhoneHome"));
+  EXPECT_TRUE(Shows("BarMenu"));
+}
+
+TEST_F(PhonePlay, TheBarsTimeTravelButtonOpensTheTimeTravelFolderAndMoreStepsBackToTheHomeScreen) {
+  Start();
+  TapAndSettle("BarTimeTravel");
+  EXPECT_TRUE(Shows("TimeTravelTitle"));
+  EXPECT_TRUE(Shows("OpenTasks"));
+  TapAndSettle("PhoneHome");  // opened from the bar, the folder closes the phone at once
+  EXPECT_FALSE(Shows("PhoneHome"));
+
+  TapAndSettle("BarMenu");
+  TapAndSettle("OpenMore");
+  EXPECT_TRUE(Shows("OpenMoreSettings"));
+  EXPECT_FALSE(Shows("OpenMoreReddit")) << "no forum address is set";
+  TapAndSettle("PhoneHome");
+  EXPECT_TRUE(Shows("OpenCasino")) << "back on the home screen";
+}
+
+TEST_F(PhonePlay, ANewPlayerStartsWithoutTheBottomBar) {
+  Start(true);
+  EXPECT_FALSE(Shows("BarMenu"));
+  EXPECT_TRUE(Shows("Balance"));
+}
+
+}  // namespace
+}  // namespace gh::play
