@@ -8,13 +8,14 @@
 
 #include "core/singleton.h"
 #include "engine/scene/handle.h"
+#include "presentation/popup/popup_neighbours.h"
 
 namespace gh {
 
 class Label;
 class Panel;
 
-class BitcoinDisclaimer : public Singleton<BitcoinDisclaimer> {
+class BitcoinDisclaimer : public Singleton<BitcoinDisclaimer>, public HasPopupNeighbours {
  public:
   // The notice for a system language such as "de" or "pt-BR"; English for any language without its own.
   static std::string_view TextFor(std::string_view language);
@@ -26,7 +27,7 @@ class BitcoinDisclaimer : public Singleton<BitcoinDisclaimer> {
   bool isAnimatingText() const { return _bAnimatingText; }
   const std::string& text() const { return pText; }
 
-  void Setup() override;
+  void OnShown() override;
 
  private:
   void Close(bool bNow);
@@ -38,6 +39,7 @@ class BitcoinDisclaimer : public Singleton<BitcoinDisclaimer> {
   bool _bAnimatingText = false;
   bool _isClosing = false;
   bool _debug = false;
+  bool _activated = false;
 };
 
 }  // namespace gh

@@ -12,6 +12,7 @@
 #include "core/singleton.h"
 #include "engine/base/math.h"
 #include "engine/scene/handle.h"
+#include "presentation/popup/popup_neighbours.h"
 
 namespace gh {
 
@@ -68,7 +69,7 @@ class PopupAction {
   bool bound_ = false;
 };
 
-class PopupWindow : public Singleton<PopupWindow> {
+class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
  public:
   struct WindowEntry {
     PopupWindowStyle style = PopupWindowStyle::Phone;
@@ -146,6 +147,7 @@ class PopupWindow : public Singleton<PopupWindow> {
 
   void Setup() override;
   void Start() override;
+  void Step(float dt) override;
 
   // Window background sizes are in quarters of an interface unit, as the window sprite is laid out.
   static constexpr float kWindowUnit = 4;
@@ -156,7 +158,7 @@ class PopupWindow : public Singleton<PopupWindow> {
   Sequence CloseWindowWaitQueueCR(bool bSave);
   Sequence WindowAnimateOnCR();
   void LayOut();
-  void ApplyStyle(const WindowEntry& e, float& width, float& height, Vec2& contentAt, float& contentHeight);
+  void ApplyStyle(const WindowEntry& e, float& width, float& height, Vec2& contentAt);
   void ApplyIcon(const WindowEntry& e, float& height, Vec2& contentAt, float contentHeight);
   void SetWindowSize(float width, float height);
   void SetButtonSprite(int button, const std::string& sprName);
@@ -166,6 +168,10 @@ class PopupWindow : public Singleton<PopupWindow> {
   void StartShowSequence();
   void Answer(int id, const std::string& text);
   void ReturnStyleParts();
+  void ResetPanelParts();
+  void HidePanel();
+  std::string LabelOf(int id) const;
+  std::string QueuedLabelOf(const WindowEntry& entry, int id) const;
   void OpenWindowDone();
   bool PressLive() const;
 
@@ -179,7 +185,7 @@ class PopupWindow : public Singleton<PopupWindow> {
   Vec2 offlineCoinInitialPosition;
   bool _offlineCoinMoved = false;
   uint64_t _visibleSinceFrame = 0;
-  uint64_t _closeTween = 0;
+  uint64_t _backPressedFrame = 0;
   std::string _windowSprite;
   std::string _buttonSprites[4];  // 1, 2, 3 and the wide button (0)
 };

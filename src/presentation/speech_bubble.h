@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class Node;
 class Box;
 class TouchArea;
 
-class SpeechBubble : public Singleton<SpeechBubble> {
+class SpeechBubble : public Singleton<SpeechBubble>, public HasPopupNeighbours {
  public:
   struct SpeechEntry {
     std::string msg;
@@ -84,7 +85,8 @@ class SpeechBubble : public Singleton<SpeechBubble> {
   int _currentCharIdleLine = 0, _currentCharClickLine = 0;
   std::vector<std::string> _charIdleLines, _charClickLines, _charGoodEventLines, _charBadEventLines, _charTimeTravel;
   uint64_t _showSequence = 0;
-  uint64_t _random = 0;
+  bool _completeNow = false;
+  std::mt19937_64 _random;
 };
 
 }  // namespace gh

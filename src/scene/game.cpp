@@ -15,6 +15,9 @@
 #include "platform/config.h"
 #include "platform/platform.h"
 #include "scene/consent_screen.h"
+#include "scene/disclaimer_screen.h"
+#include "scene/popup_screen.h"
+#include "scene/speech_bubble_screen.h"
 #include "services/quorvel_analytics.h"
 
 namespace gh {
@@ -56,7 +59,10 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.Add<QuorvelAnalytics>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
-  BuildConsentScreen(ui, nullptr);
+  Node& disclaimer = BuildDisclaimerScreen(ui);
+  BuildConsentScreen(ui, &disclaimer);
+  BuildSpeechBubbleScreen(ui);
+  BuildPopupScreen(ui);
 }
 
 void Game::Draw(Renderer& renderer) {
