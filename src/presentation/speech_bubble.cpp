@@ -116,11 +116,15 @@ Sequence SpeechBubble::ShowActualCR() {
       Tween(bg->node()).Scale(1, 0.4f).Ease(Ease::OutQuint).OnComplete(*this, &SpeechBubble::FitTapArea);
     }
     full = label->WrappedText();
-    label->SetText("");
+    label->SetText(_completeNow ? full : "");
   }
+  _fullText = full;
   _isTextAnimating = !_completeNow;
   bool instant = neighbours().DebugEditorMode();
-  if (!instant && _isTextAnimating) co_await Seconds(0.2f);
+  if (!instant && _isTextAnimating) {
+    _pauseEnd = scene().time() + 0.2;
+    co_await Until(this, &SpeechBubble::PauseOver);
+  }
 
   // Two characters a frame of 1/30 s, with a talking tick at most every 0.12 s.
   double nextTick = scene().time();
@@ -152,6 +156,8 @@ Sequence SpeechBubble::ShowActualCR() {
   isWindowCRActive = false;
 }
 
+bool SpeechBubble::PauseOver() const { return !_isTextAnimating || scene().time() + 1e-6 >= _pauseEnd; }
+
 void SpeechBubble::FitTapArea() {
   if (TouchArea* tap = BubbleTapArea.get(); tap && BubbleBackground) tap->SetSize(BubbleBackground->size());
 }
@@ -159,6 +165,7 @@ void SpeechBubble::FitTapArea() {
 void SpeechBubble::Click_Bubble() {
   // During the pop-in and the typing a tap only completes the text.
   if (isWindowCRActive) {
+    if (_isTextAnimating && LabelSpeechBubble) LabelSpeechBubble->SetText(_fullText);
     _completeNow = true;
     _isTextAnimating = false;
     return;

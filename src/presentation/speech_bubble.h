@@ -69,6 +69,7 @@ class SpeechBubble : public Singleton<SpeechBubble>, public HasPopupNeighbours {
   void DoClose(bool bShowNext);
   Sequence ShowActualCR();
   void FitTapArea();
+  bool PauseOver() const;
   bool PhoneBlocks() const;
   bool CanComment() const;
   std::string NextComment(std::vector<std::string>& pool, int& position);
@@ -86,6 +87,8 @@ class SpeechBubble : public Singleton<SpeechBubble>, public HasPopupNeighbours {
   std::vector<std::string> _charIdleLines, _charClickLines, _charGoodEventLines, _charBadEventLines, _charTimeTravel;
   uint64_t _showSequence = 0;
   bool _completeNow = false;
+  std::string _fullText;
+  double _pauseEnd = 0;
   std::mt19937_64 _random;
 };
 
