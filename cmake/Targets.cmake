@@ -11,6 +11,13 @@ endfunction()
 function(glimmerhoard_library target)
   add_library(${target} STATIC ${ARGN})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  glimmerhoard_precompile(${target})
+endfunction()
+
+# The standard headers that nearly every source includes, compiled once per target.
+function(glimmerhoard_precompile target)
+  target_precompile_headers(${target} PRIVATE <algorithm> <functional> <map> <memory> <optional> <string>
+                            <string_view> <utility> <vector>)
 endfunction()
 
 # glimmerhoard_tests(<name> FOLDERS <folder>... LINK <target>...): the GoogleTest program build/tests/<name>_tests.
@@ -21,5 +28,6 @@ function(glimmerhoard_tests name)
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE ${arg_LINK} GTest::gmock GTest::gtest_main)
+  glimmerhoard_precompile(${name}_tests)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/sdl/window.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/ui_system.h"
 #include "platform/config.h"
 #include "platform/desktop/desktop_platform.h"
@@ -56,7 +57,7 @@ int Run(const gh::StartOptions& options) {
 
   auto last = std::chrono::steady_clock::now();
   double suspend_gap = BootSeconds() - MonotonicSeconds();
-  bool minimised = false, running = true;
+  bool minimised = false, running = true, text_input = false;
   while (running) {
     for (const WindowEvent& event : window.Poll(minimised)) {
       gh::Game::Running bound(game);
@@ -98,6 +99,9 @@ int Run(const gh::StartOptions& options) {
       }
     }
     if (!running) break;
+    // The keyboard's text comes only while a text field has it.
+    bool typing = dynamic_cast<gh::TextInput*>(game.ui().focus()) != nullptr;
+    if (typing != text_input) window.StartTextInput(text_input = typing);
     // A machine that was suspended comes back as a game that was paused.
     double gap = BootSeconds() - MonotonicSeconds();
     if (gap - suspend_gap > 2) {

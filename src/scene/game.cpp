@@ -8,16 +8,19 @@
 #include "core/timer_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
+#include "engine/base/number_culture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
 #include "platform/config.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 #include "scene/consent_screen.h"
 #include "scene/disclaimer_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/speech_bubble_screen.h"
+#include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
 
 namespace gh {
@@ -25,9 +28,22 @@ namespace gh {
 struct Game::Running::Binds {
   Scene::Bind scene;
   SaveStore::Binder save;
+  NumberCulture::Use culture;
 };
 
-Game::Running::Running(Game& game) : binds_(new Binds{Scene::Bind(*game.scene_), SaveStore::Binder(*game.save_)}) {}
+Game::Running::Running(Game& game)
+    : binds_(new Binds{Scene::Bind(*game.scene_), SaveStore::Binder(*game.save_), NumberCulture::Use(game.culture_)}) {}
+
+namespace {
+// The device's language as the C library names a locale: "pt-BR" is "pt_BR.UTF-8".
+NumberCulture CultureOf(const Device& device) {
+  std::string language = device.Info().language;
+  for (char& c : language)
+    if (c == '-') c = '_';
+  if (language.find('_') == std::string::npos) return NumberCulture::Invariant();
+  return NumberCulture::ForLocale(language + ".UTF-8");
+}
+}  // namespace
 Game::Running::~Running() = default;
 
 Game::Game(Platform& platform, const Config& config, std::unique_ptr<AudioDevice> audio, std::string assets,
@@ -36,6 +52,7 @@ Game::Game(Platform& platform, const Config& config, std::unique_ptr<AudioDevice
       platform_(platform),
       save_(std::make_unique<SaveStore>(platform.OpenPreferences())),
       time_(std::make_unique<PlatformTimeSource>(platform.clock())),
+      culture_(CultureOf(platform.device())),
       scene_(std::make_unique<Scene>()) {
   Running running(*this);
   Build(config, std::move(audio));
@@ -57,6 +74,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   audio_ = &services.Add<AudioSystem>(std::move(audio), assets_ + "/sounds", platform_.clock().RandomSeed());
   sprites_ = &services.Add<SpriteLibrary>(assets_);
   services.Add<QuorvelAnalytics>();
+  services.Add<MyAnalytics>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   Node& disclaimer = BuildDisclaimerScreen(ui);

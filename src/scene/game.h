@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/base/number_culture.h"
 
 namespace gh {
 
@@ -63,6 +64,7 @@ class Game {
   Platform& platform_;
   std::unique_ptr<SaveStore> save_;
   std::unique_ptr<class PlatformTimeSource> time_;
+  NumberCulture culture_;
   std::unique_ptr<Scene> scene_;
   UiSystem* ui_ = nullptr;
   AudioSystem* audio_ = nullptr;

@@ -15,9 +15,8 @@ bool GDPRAccept::isAccepted() {
 
 void GDPRAccept::Start() {
   // The links are shown only when their addresses are configured.
-  const Config& config = PlatformHost::Instance()->config();
-  if (Button* terms = termsButton.get()) terms->node().SetShown(!config.Get(kTermsOfServiceUrl).empty());
-  if (Button* privacy = privacyButton.get()) privacy->node().SetShown(!config.Get(kPrivacyPolicyUrl).empty());
+  if (Button* terms = termsButton.get()) terms->node().SetShown(!Address(kTermsOfServiceUrl).empty());
+  if (Button* privacy = privacyButton.get()) privacy->node().SetShown(!Address(kPrivacyPolicyUrl).empty());
   if (MySettings::Load(SaveKeys::GDPRAccepted, false)) {
     StartSequence(ContinueGameCR(false));  // runs to its end at once, inside the scene's start
   } else if (Node* shown = panel.get()) {
@@ -47,8 +46,13 @@ Sequence GDPRAccept::ContinueGameCR(bool clickedAccept) {
   node().SetShown(false);
 }
 
+std::string GDPRAccept::Address(const Setting<std::string>& address) {
+  PlatformHost* host = PlatformHost::InstanceIfAny();
+  return host ? host->config().Get(address) : std::string();
+}
+
 void GDPRAccept::OpenLink(const Setting<std::string>& address) {
-  std::string url = PlatformHost::Instance()->config().Get(address);
+  std::string url = Address(address);
   if (!url.empty()) PlatformHost::Instance()->platform().device().OpenUrl(url);
 }
 

@@ -40,6 +40,7 @@ class GDPRAccept : public Singleton<GDPRAccept> {
 
  private:
   Sequence ContinueGameCR(bool clickedAccept);
+  static std::string Address(const Setting<std::string>& address);
   void OpenLink(const Setting<std::string>& address);
   bool accepted_ = false;
 };

@@ -1,57 +1,83 @@
-// The analytics hub: every part of the game reports what the player did here, and the analytics adapters listen.
-// Reports are raised as events in the order the adapters subscribed; with no adapter they go nowhere.
+// The analytics hub: every part of the game reports what the player did here, one raising operation per kind of
+// report, and the analytics adapters listen. Until consent no adapter listens, so a report goes nowhere and its caller
+// carries on. The hub is also the one listener of the consent gate: on consent it starts the online services in order.
 #pragma once
 
 #include <cstdint>
-#include <utility>
+#include <optional>
+#include <string>
 
+#include "core/game_era.h"
 #include "core/singleton.h"
-#include "engine/base/enum_names.h"
 #include "engine/scene/event.h"
+#include "events/box_state.h"
+#include "goals/task_goal_type.h"
+#include "services/quorvel_analytics_types.h"
 
 namespace gh {
 
-// The first-time-user steps, in the order a new player meets them.
-enum class QuorvelFTUEStep : int32_t {
-  Accept_Gdpr,
-  Bitcoin_Disclaimer,
-  Popup_Welcome,
-  Avatar_Save,
-  CloudSave_Skip,
-  SpeechBubble1,
-  Mine_50_Btc,
-  Buy_1st_Investment,
-  Mine_200_Btc,
-  Buy_1st_Dorozevo,
-  Complete,
-};
-
-template <>
-struct EnumTable<QuorvelFTUEStep> {
-  static constexpr std::pair<QuorvelFTUEStep, std::string_view> entries[] = {
-      {QuorvelFTUEStep::Accept_Gdpr, "Accept_Gdpr"},
-      {QuorvelFTUEStep::Bitcoin_Disclaimer, "Bitcoin_Disclaimer"},
-      {QuorvelFTUEStep::Popup_Welcome, "Popup_Welcome"},
-      {QuorvelFTUEStep::Avatar_Save, "Avatar_Save"},
-      {QuorvelFTUEStep::CloudSave_Skip, "CloudSave_Skip"},
-      {QuorvelFTUEStep::SpeechBubble1, "SpeechBubble1"},
-      {QuorvelFTUEStep::Mine_50_Btc, "Mine_50_Btc"},
-      {QuorvelFTUEStep::Buy_1st_Investment, "Buy_1st_Investment"},
-      {QuorvelFTUEStep::Mine_200_Btc, "Mine_200_Btc"},
-      {QuorvelFTUEStep::Buy_1st_Dorozevo, "Buy_1st_Dorozevo"},
-      {QuorvelFTUEStep::Complete, "Complete"},
-  };
-};
+struct InvestmentEntry;
+enum class IAPSource : int32_t;
+enum class IAPsku : int32_t;
 
 class QuorvelAnalytics : public Singleton<QuorvelAnalytics> {
  public:
+  // The reports, in their order. Adapters subscribe on consent.
+  Event<> OnGDPRDone;
+  Event<QuorvelLoadingState, float> OnLoading;
+  Event<QuorvelFTUEStep> OnTutorial;
+  Event<GameEra, const InvestmentEntry&> OnInvestment;
+  Event<GameEra, float> OnDorozevo;
+  Event<GameEra, const std::string&, int, QuorvelAchievementState> OnAchievement;
+  Event<GameEra, int> OnReinvest;
+  Event<GameEra, GameEra> OnTimeTravel;
+  Event<GameEra, TaskGoalType, const std::string&, QuorvelRewardType, int> OnTask;
+  Event<GameEra, BoxState, QuorvelRewardType, int> OnDrone;
+  Event<GameEra, MyAdLocation, MyAdState, QuorvelRewardType, double, float> OnAdInteract;
+  Event<GameEra, IAPSource, IAPsku, float> OnIAPVerified;
+  Event<const PurchaseProduct&, IAPsku, const std::string&, const std::string&> OnIAPSuccess;
+  Event<GameEra, QuorvelResourceName, float, const std::string&, const std::string&> OnResourceSink;
+  Event<GameEra, QuorvelResourceName, float, const std::string&, const std::string&> OnResourceSource;
+  Event<QuorvelPushNotificationEvent, const std::string&> OnPushNotificationEvent;
+  Event<const std::string&, AnalyticsDataMap&, float> OnScreenVisitEvent;
+  Event<QuorvelStore, QuorvelStoreAction, const std::string&, AnalyticsDataMap&, float> OnStoreEvent;
+
+  float loadingTime = 0;
+  bool isLoading = false;
+
+  // The purchase service's mapping from a store product id to the product; set by the purchase service.
+  std::function<std::optional<IAPsku>(const std::string& productId)> skuOfProduct;
+  // The consent fan-out's later steps (ads, news, push, social, purchases): each service adds its start here.
+  Event<> OnServicesStart;
+
   void Start() override;
 
-  // Consent was given: the adapters start their services.
-  Event<> OnGDPRDone;
-  Event<QuorvelFTUEStep> OnTutorial;
-
+  static void CompleteLoadingStep(QuorvelLoadingState state, float time);
   static void CompleteTutorialStep(QuorvelFTUEStep step);
+  static void BuyInvestment(GameEra era, const InvestmentEntry& ie);
+  static void BuyDorozevo(GameEra era, float version);
+  static void TrackAchievement(GameEra era, const std::string& name, int tier, QuorvelAchievementState state);
+  static void CompleteReinvest(GameEra era, int count);
+  static void StartTimeTravel(GameEra fromEra, GameEra toEra);
+  static void TrackTask(GameEra era, TaskGoalType name, const std::string& state, QuorvelRewardType rewardType,
+                        int rewardAmount);
+  static void TrackDrone(GameEra era, BoxState state, QuorvelRewardType rewardType, int rewardAmount);
+  static void TrackAdInteract(GameEra era, MyAdLocation source, MyAdState state, QuorvelRewardType rewardType,
+                              double rewardAmount, float timeOffline);
+  static void IAPVerified(GameEra era, IAPSource source, IAPsku name, float usdPrice);
+  static void IAPSuccess(const PurchaseProduct& product, const std::string& receiptData,
+                         const std::string& androidSignature);
+  static void ResourceSink(GameEra era, QuorvelResourceName currencyName, float amount, const std::string& itemType,
+                           const std::string& itemId);
+  static void ResourceSource(GameEra era, QuorvelResourceName currencyName, float amount, const std::string& itemType,
+                             const std::string& itemId);
+  static void PushNotification(QuorvelPushNotificationEvent pushEvent, std::optional<std::string> messageId = {});
+  static void ScreenVisit(const std::string& screenName, AnalyticsDataMap* eventData, float value);
+  static void Store(QuorvelStore store, QuorvelStoreAction storeAction, std::optional<std::string> itemId,
+                    AnalyticsDataMap* eventData, float value);
+  float LoadingTimeTracker(QuorvelLoadingState state);
+
+  // The consent event's handler: the adapters first, then every online service in its order.
   void LocalOnGDPRDone();
 };
 

@@ -318,3 +318,34 @@ TEST(Sequence, EndOfFrameIsTheEndOfTheCurrentFrameThenOfEachNextOne) {
 
 }  // namespace
 }  // namespace gh
+
+#include "engine/scene/node_pool.h"
+
+namespace gh {
+namespace {
+
+TEST(NodePool, ReusesWhatWasGivenBackAndBuildsOnlyWhenEmpty) {
+  Scene scene;
+  Node& coins = scene.root().AddChild("Coins");
+  int built = 0;
+  NodePool pool(coins, "Coin", [&](Node&) { ++built; });
+  pool.Warm(2);
+  EXPECT_EQ(built, 2);
+  EXPECT_FALSE(coins.children()[0]->shown_self());
+  Node& a = pool.Take();
+  Node& b = pool.Take();
+  Node& c = pool.Take();
+  EXPECT_EQ(built, 3);
+  EXPECT_TRUE(a.IsShown() && b.IsShown() && c.IsShown());
+  pool.Give(b);
+  EXPECT_EQ(&pool.Take(), &b);
+  pool.Give(a);
+  a.Destroy();  // a spare destroyed meanwhile is skipped
+  scene.Frame(0.016f);
+  Node& d = pool.Take();
+  EXPECT_NE(&d, &b);
+  EXPECT_EQ(built, 4);
+}
+
+}  // namespace
+}  // namespace gh

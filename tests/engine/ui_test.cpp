@@ -180,3 +180,37 @@ TEST(Widget, AnchorsFollowTheScreen) {
 
 }  // namespace
 }  // namespace gh
+
+#include "engine/ui/text_input.h"
+
+namespace gh {
+namespace {
+
+TEST(TextInput, TakesTypedCharactersUpToItsLengthAndSubmitsOnEnter) {
+  Screen s;
+  Node& node = s.scene.root().AddChild("Name");
+  TextInput& input = node.Add<TextInput>();
+  input.SetSize({300, 50});
+  input.max_length = 4;
+  input.SetHint("Your name");
+  std::string submitted;
+  input.Submitted.Subscribe(input, [&](const std::string& v) { submitted = v; });
+  s.scene.Frame(0.016f);
+  EXPECT_EQ(input.text(), "[9aa0b8]Your name");
+  s.ui.TypeText("Ignored");  // no keyboard yet
+  EXPECT_EQ(input.value(), "");
+  s.Tap({0, 0});
+  EXPECT_TRUE(input.focused());
+  s.ui.TypeText("Zoë");
+  s.ui.TypeText("Ada!");  // one more fits, the rest does not
+  EXPECT_EQ(input.value(), "ZoëA");
+  s.ui.TypeText("\b\b");
+  EXPECT_EQ(input.value(), "Zo");
+  s.ui.TypeText("\n");
+  EXPECT_EQ(submitted, "Zo");
+  s.ui.Back();
+  EXPECT_FALSE(input.focused());
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,8 +1,7 @@
 #include "tools/drive/driver.h"
 
-#include <date/date.h>
-
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -53,11 +52,17 @@ struct CommandError {
 };
 
 Clock::UtcTime ParseNow(const std::string& text) {
-  std::istringstream in(text);
-  date::sys_time<std::chrono::microseconds> time;
-  in >> date::parse("%FT%TZ", time);
-  if (in.fail()) throw CommandError{"--now must look like 2030-01-15T12:00:00Z"};
-  return time;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  char zone = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &zone) !=
+          7 ||
+      zone != 'Z')
+    throw CommandError{"--now must look like 2030-01-15T12:00:00Z"};
+  std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+  if (!date.ok() || hour > 23 || minute > 59 || second > 59) throw CommandError{"--now is not a real time: " + text};
+  auto midnight = std::chrono::sys_days(date);
+  return Clock::UtcTime(midnight + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+                        std::chrono::seconds(second));
 }
 
 std::string StripTags(std::string_view text) {

@@ -8,7 +8,6 @@
 
 #include "engine/base/math.h"
 #include "engine/render/sprite_ref.h"
-#include "engine/base/math.h"
 
 namespace gh {
 

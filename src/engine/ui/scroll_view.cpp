@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 
 namespace gh {
@@ -78,6 +79,26 @@ void ScrollView::Step(float dt) {
   SetOffset(offset_ + velocity_ * dt);
   velocity_ *= std::exp(-kDeceleration * dt);
   if (std::abs(velocity_) < kStopSpeed || offset_ <= 0 || offset_ >= MaxOffset()) velocity_ = 0;
+}
+
+void ScrollView::Draw(Renderer& renderer, float group_alpha) const {
+  float visible = VisibleFraction();
+  if (visible >= 1) return;
+  Rect window = LocalRect();
+  constexpr float kThickness = 6, kInset = 4;
+  Color colour = bar_colour.WithAlpha(bar_colour.a * group_alpha);
+  if (axis == Axis::Vertical) {
+    float track = window.height - 2 * kInset;
+    float length = std::max(24.f, track * visible);
+    float top = window.Top() - kInset - (track - length) * ScrollFraction();
+    renderer.FillRoundedRect(node().World(), {window.Right() - kInset - kThickness, top - length, kThickness, length},
+                             kThickness / 2, colour);
+  } else {
+    float track = window.width - 2 * kInset;
+    float length = std::max(24.f, track * visible);
+    float left = window.x + kInset + (track - length) * ScrollFraction();
+    renderer.FillRoundedRect(node().World(), {left, window.y + kInset, length, kThickness}, kThickness / 2, colour);
+  }
 }
 
 float Grid::Reposition() {

@@ -38,6 +38,9 @@ class ScrollView : public Widget {
   void OnDrag(const PointerEvent& event) override;
   void OnRelease(const PointerEvent& event, bool inside, bool cancelled) override;
   void OnWheel(float amount) override;
+  // The scroll bar, drawn along the right (or bottom) edge while the content is longer than the window.
+  void Draw(Renderer& renderer, float group_alpha) const override;
+  Color bar_colour = Color::Rgb(0x2b2140, 0.35f);
 
  private:
   void Apply();

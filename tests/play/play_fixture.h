@@ -1,0 +1,63 @@
+// A game in a fresh data folder, driven as a player would, with helpers that read like play.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+#include "tools/drive/driver.h"
+
+namespace gh::play {
+
+class Play : public ::testing::Test {
+ protected:
+  Play() : folder_(MakeFolder()), driver_(std::make_unique<Driver>(Options())) {}
+  ~Play() override { std::filesystem::remove_all(folder_); }
+
+  Driver::Options Options() const {
+    Driver::Options options;
+    options.data_dir = folder_.string();
+    return options;
+  }
+
+  // Runs a command; a failed one fails the test with its error.
+  nlohmann::json Do(const nlohmann::json& command) {
+    nlohmann::json answer = nlohmann::json::parse(driver_->Command(command.dump()));
+    EXPECT_TRUE(answer.value("ok", false)) << command.dump() << ": " << answer.dump();
+    return answer;
+  }
+  nlohmann::json Try(const nlohmann::json& command) { return nlohmann::json::parse(driver_->Command(command.dump())); }
+
+  void Launch() { Do({"launch"}); }
+  void Quit() { Do({"quit"}); }
+  void Wait(double seconds) { Do({"wait", seconds}); }
+  void Tap(const std::string& target) { Do({"tap", target}); }
+  nlohmann::json Look() { return Do({"look"}); }
+  nlohmann::json Get(const std::string& key) { return Do({"get", key})["value"]; }
+
+  bool Shows(const std::string& name) {
+    nlohmann::json look = Look();
+    for (const auto& group : {"labels", "controls"})
+      for (const auto& item : look[group])
+        if (item["name"] == name) return true;
+    return false;
+  }
+
+  // A new driver process on the same data folder, as a player who comes back.
+  void Restart() { driver_ = std::make_unique<Driver>(Options()); }
+
+ private:
+  static std::filesystem::path MakeFolder() {
+    std::random_device random;
+    auto folder = std::filesystem::temp_directory_path() / ("glimmerhoard-play-" + std::to_string(random()));
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+  std::filesystem::path folder_;
+  std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace gh::play
