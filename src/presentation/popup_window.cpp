@@ -177,6 +177,7 @@ void PopupWindow::LayOut() {
   neighbours().EventEnsureTime(5);
 
   float width = 118, height = 134;
+  _extraHeight = 0;
   Vec2 contentAt{0, -50};
   ApplyStyle(e, width, height, contentAt);
   if (e.style == Style::Stats) colour1 = kPink;
@@ -244,7 +245,8 @@ void PopupWindow::LayOut() {
           w3 = content->TextSize().x;
           content->SetText(saved);
         }
-        coin->node().SetPosition({offlineCoinInitialPosition.x - w1 / 2, -86.3f});
+        // The row sits just above the buttons; its height follows the window's bottom edge.
+        coin->node().SetPosition({offlineCoinInitialPosition.x - w1 / 2, coin->node().position().y});
         if (Label* twice = LabelOfflineDouble.get(); twice && SprCoinDouble)
           twice->node().SetPosition({SprCoinDouble->node().position().x + w3 / 2, twice->node().position().y});
       }
@@ -270,6 +272,9 @@ void PopupWindow::LayOut() {
     default:
       break;
   }
+  // Room for the amount row of the offline earnings, above the buttons.
+  contentAt.y += _extraHeight * kWindowUnit / 2;
+  height += _extraHeight;
   Place(LabelContent, contentAt);
   SetWindowSize(width, height);
 
@@ -342,6 +347,7 @@ void PopupWindow::ApplyStyle(const WindowEntry& e, float& width, float& height, 
       break;
     case Style::Offline:
       window("Container-PopupDk", 120, 134);
+      _extraHeight = kOfflineRowHeight;
       content({412, 245});
       SetText(LabelOffline, e.param1);
       SetText(LabelOfflineDouble, e.param3);
@@ -409,7 +415,10 @@ void PopupWindow::ApplyIcon(const WindowEntry& e, float& height, Vec2& contentAt
     icon->node().SetShown(true);
     icon->SetSprite(AtlasFor(e.atlasID), e.icon);
     icon->MakeNativeSize();
-    // Scale 3 is the icon's usual size; the node's scale carries the rest, as the open tween scales the window.
+    // At scale 3 an icon is kIconSize across; the node's scale carries the rest.
+    Vec2 native = icon->size();
+    float longest = std::max(native.x, native.y);
+    if (!pixelSize && longest > 0) icon->SetSize(native * (kIconSize / longest));
     icon->node().SetScale(pixelSize ? 1.f : scale / 3);
   }
   if (moves) contentAt = moveTo;
@@ -435,6 +444,13 @@ void PopupWindow::ResetButtonAnchors() {
   Box* bg = WindowBG.get();
   Node* window = _WindowRoot.get();
   if (!bg || !window) return;
+  // The shown buttons share the window's width evenly.
+  std::vector<Button*> row;
+  for (const Handle<Button>& b : {Button1, Button2, Button3, ButtonWide})
+    if (Button* button = b.get(); button && button->node().shown_self()) row.push_back(button);
+  float step = row.empty() ? 0 : std::min(kButtonStep, bg->size().x / row.size());
+  for (size_t i = 0; i < row.size(); ++i)
+    row[i]->AnchorTo(Edge::Centre, (i - (row.size() - 1) / 2.f) * step, Edge::Bottom, kButtonBottom);
   // Buttons, their captions, the title and the icon keep to the window's edges, whatever its size.
   Rect rect = bg->LocalRect();
   std::vector<Widget*> widgets;
@@ -473,6 +489,12 @@ Sequence PopupWindow::WindowAnimateOnCR() {
   if (window) scene().tweens().KillTarget(*window);
   SetShown(Panel, true);
   if (_currentEntry.style == Style::Input) {
+    if (window) {
+      window->SetScale(1);
+      window->SetPosition({0, 0});
+      window->SetRotation(0);
+    }
+    ResetButtonAnchors();
     SetShown(BGTint, true);
     if (Button* tint = BGTint.get()) tint->SetEnabled(true);
     if (PopupInputField* field = InputField.get())
@@ -480,7 +502,11 @@ Sequence PopupWindow::WindowAnimateOnCR() {
     _isQueueing = false;
     co_return;
   }
-  if (window) window->SetScale(1);
+  if (window) {
+    window->SetScale(1);
+    window->SetPosition(_WindowPosition);
+    window->SetRotation(0);
+  }
   ResetButtonAnchors();
   for (const Handle<Label>& l : {LabelButton1, LabelButton3})
     if (Label* label = l.get()) label->node().SetPosition({label->node().position().x, 0.5f});

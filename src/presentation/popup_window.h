@@ -151,6 +151,10 @@ class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
 
   // Window background sizes are in quarters of an interface unit, as the window sprite is laid out.
   static constexpr float kWindowUnit = 4;
+  static constexpr float kIconSize = 96;          // an icon at its usual scale, in interface units
+  static constexpr float kButtonStep = 160;       // centre to centre of the buttons in a row
+  static constexpr float kButtonBottom = 30;      // from the window's bottom edge
+  static constexpr float kOfflineRowHeight = 16;  // in window units
 
  private:
   void Queue(WindowEntry entry);
@@ -186,6 +190,7 @@ class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
   bool _offlineCoinMoved = false;
   uint64_t _visibleSinceFrame = 0;
   uint64_t _backPressedFrame = 0;
+  float _extraHeight = 0;
   std::string _windowSprite;
   std::string _buttonSprites[4];  // 1, 2, 3 and the wide button (0)
 };

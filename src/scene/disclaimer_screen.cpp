@@ -34,7 +34,7 @@ void AddCoin(Node& parent, Vec2 at) {
 }  // namespace
 
 Node& BuildDisclaimerScreen(Node& ui) {
-  Node& root = ui.AddChild("Disclaimer");
+  Node& root = ui.AddChild("DisclaimerOverlay");
   BitcoinDisclaimer& disclaimer = root.Add<BitcoinDisclaimer>();
   root.SetShown(false);
 
@@ -42,7 +42,7 @@ Node& BuildDisclaimerScreen(Node& ui) {
   panel.node().SetShown(false);
   disclaimer.panel = &panel;
   AddBox(panel.node(), "Backdrop", {.size = {4000, 4000}, .colour = theme::kBackdrop, .radius = 0, .depth = 0});
-  Node& tap = panel.node().AddChild("DisclaimerTap");
+  Node& tap = panel.node().AddChild("Disclaimer");
   TouchArea& area = tap.Add<TouchArea>();
   area.SetSize({4000, 4000});
   area.SetDepth(1);

@@ -53,37 +53,48 @@ void BuildLegend(Node& window, PopupWindow& popup) {
   popup.Legend = &legend;
   struct Column {
     const char* name;
-    const char* text;
+    const char* words;
   };
-  // The amount suffixes, step by step of a thousand, in both namings.
+  // The amount suffixes, step by step of a thousand, in both namings: the suffix on the left, its name on the right.
+  const char* suffixes = "b\nKb\nMb\nGb\nTb\nPb\nEb\nZb\nYb\nBb";
   for (Column c : {Column{"LegendMetric",
-                          "b = bit\nKb = Kilobit\nMb = Megabit\nGb = Gigabit\nTb = Terabit\nPb = Petabit\n"
-                          "Eb = Exabit\nZb = Zettabit\nYb = Yottabit\nBb = Brontobit"},
+                          "bit\nKilobit\nMegabit\nGigabit\nTerabit\nPetabit\nExabit\nZettabit\nYottabit\nBrontobit"},
                    Column{"LegendStandard",
-                          "b = one\nKb = thousand\nMb = million\nGb = billion\nTb = trillion\nPb = quadrillion\n"
-                          "Eb = quintillion\nZb = sextillion\nYb = septillion\nBb = octillion"}}) {
-    Label& label = AddLabel(legend, c.name,
-                            {.at = {0, 10}, .size = {380, 300}, .text = c.text, .style = theme::kBody, .depth = 12});
-    TextStyle style = label.style();
-    style.size = 22;
-    style.align = TextAlign::Left;
-    label.SetStyle(style);
-    (std::string(c.name) == "LegendMetric" ? popup.LegendMetric : popup.LegendStandard) = &label.node();
+                          "one\nthousand\nmillion\nbillion\ntrillion\nquadrillion\nquintillion\nsextillion\n"
+                          "septillion\noctillion"}}) {
+    Node& group = legend.AddChild(c.name);
+    for (bool left : {true, false}) {
+      TextStyle style = theme::kBody;
+      style.size = 21;
+      style.align = left ? TextAlign::Right : TextAlign::Left;
+      style.color = left ? theme::kBlueLip : theme::kInk;
+      AddLabel(group, left ? "Suffixes" : "Names",
+               {.at = {left ? -70.f : -50.f, 16},
+                .size = {left ? 120.f : 260.f, 300},
+                .text = left ? suffixes : c.words,
+                .style = style,
+                .pivot = {left ? 1.f : 0.f, 0.5f},
+                .depth = 12});
+    }
+    (std::string(c.name) == "LegendMetric" ? popup.LegendMetric : popup.LegendStandard) = &group;
   }
 }
 
 void BuildOfflineParts(Node& window, PopupWindow& popup) {
-  popup.SprCoin = &AddSprite(window, "SprCoin", {.at = {-20, -86.3f}, .sprite = "Coin", .size = {44, 44}, .depth = 12});
+  popup.SprCoin = &AddSprite(window, "SprCoin", {.at = {-20, 0}, .sprite = "Coin", .size = {44, 44}, .depth = 12});
+  popup.SprCoin->AnchorTo(Edge::None, 0, Edge::Bottom, 112);
   popup.LabelOffline =
       &AddLabel(popup.SprCoin->node(), "LabelOffline",
                 {.at = {30, 0}, .size = {300, 44}, .style = theme::kTitle, .pivot = {0, 0.5f}, .depth = 13});
   Node& twice = window.AddChild("OfflineDailyDoubleParent");
   popup.OfflineDailyDoubleParent = &twice;
   popup.SprCoinDouble =
-      &AddSprite(twice, "SprCoinDouble", {.at = {-20, -140}, .sprite = "Coin", .size = {36, 36}, .depth = 12});
+      &AddSprite(twice, "SprCoinDouble", {.at = {-20, 0}, .sprite = "Coin", .size = {36, 36}, .depth = 12});
+  popup.SprCoinDouble->AnchorTo(Edge::None, 0, Edge::Bottom, 44);
   popup.LabelOfflineDouble =
       &AddLabel(twice, "LabelOfflineDouble",
-                {.at = {10, -140}, .size = {300, 40}, .style = theme::kHeading, .pivot = {0, 0.5f}, .depth = 13});
+                {.at = {10, 0}, .size = {300, 40}, .style = theme::kHeading, .pivot = {0, 0.5f}, .depth = 13});
+  popup.LabelOfflineDouble->AnchorTo(Edge::None, 0, Edge::Bottom, 42);
   twice.SetShown(false);
   popup.SprCoin->node().SetShown(false);
 }
@@ -167,7 +178,7 @@ PopupWindow& BuildPopupScreen(Node& ui) {
   Node& fg = window.AddChild("WindowFG");
   popup.WindowFG = &fg;
   Box& ribbon = AddBox(fg, "Ribbon",
-                       {.size = {380, 60},
+                       {.size = {320, 60},
                         .colour = theme::kBlue,
                         .radius = 20,
                         .outline = theme::kOutline,
@@ -176,7 +187,7 @@ PopupWindow& BuildPopupScreen(Node& ui) {
                         .highlight = 0.2f,
                         .depth = 2});
   ribbon.AnchorTo(Edge::Centre, 0, Edge::Top, 22);
-  popup.LabelTitle = &AddLabel(fg, "LabelTitle", {.size = {350, 46}, .style = theme::kTitle, .depth = 3});
+  popup.LabelTitle = &AddLabel(fg, "LabelTitle", {.size = {290, 46}, .style = theme::kTitle, .depth = 3});
   popup.LabelTitle->AnchorTo(Edge::Centre, 0, Edge::Top, 16);
   TextStyle body = theme::kBody;
   body.size = 28;
@@ -209,16 +220,16 @@ PopupWindow& BuildPopupScreen(Node& ui) {
 
   // News pages: previous and next report as buttons 1 and 3.
   popup.ButtonPrev = &AddButton(window, "PopupPrev", {.size = {64, 64}, .caption = "<", .colours = theme::kBlueButton});
-  popup.ButtonPrev->AnchorTo(Edge::Left, 18, Edge::Bottom, 30);
+  popup.ButtonPrev->AnchorTo(Edge::Left, -22, Edge::Centre, 0);
   popup.ButtonPrev->OnClick(popup, &PopupWindow::Click_Button1);
   popup.ButtonNext = &AddButton(window, "PopupNext", {.size = {64, 64}, .caption = ">", .colours = theme::kBlueButton});
-  popup.ButtonNext->AnchorTo(Edge::Right, -18, Edge::Bottom, 30);
+  popup.ButtonNext->AnchorTo(Edge::Right, 22, Edge::Centre, 0);
   popup.ButtonNext->OnClick(popup, &PopupWindow::Click_Button3);
   popup.LabelButtonPrev = &Caption(*popup.ButtonPrev);
   popup.LabelButtonNext = &Caption(*popup.ButtonNext);
 
   popup.ButtonX = &AddButton(window, "PopupClose", {.size = {56, 56}, .caption = "X", .colours = theme::kRedButton});
-  popup.ButtonX->AnchorTo(Edge::Right, 14, Edge::Top, 14);
+  popup.ButtonX->AnchorTo(Edge::Right, -12, Edge::Top, -12);
   popup.ButtonX->OnClick(popup, &PopupWindow::Click_ButtonX);
   popup.LabelButtonX = &Caption(*popup.ButtonX);
 
