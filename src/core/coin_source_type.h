@@ -2,6 +2,8 @@
 // are, misspellings included.
 #pragma once
 
+#include "engine/base/enum_names.h"
+
 namespace gh {
 
 enum class CoinSourceType : int {
@@ -27,6 +29,34 @@ enum class CoinSourceType : int {
   TaskComplete = 19,
   VeriduviGift50 = 20,
   IAPReimbursement = 21,
+};
+
+template <>
+struct EnumTable<CoinSourceType> {
+  static constexpr std::pair<CoinSourceType, std::string_view> entries[] = {
+      {CoinSourceType::none, "none"},
+      {CoinSourceType::spend, "spend"},
+      {CoinSourceType::PremiumSpin, "PremiumSpin"},
+      {CoinSourceType::StandardSpin, "StandardSpin"},
+      {CoinSourceType::Exchange, "Exchange"},
+      {CoinSourceType::FreeStuffURL, "FreeStuffURL"},
+      {CoinSourceType::SocialNetInvite, "SocialNetInvite"},
+      {CoinSourceType::PushEnable, "PushEnable"},
+      {CoinSourceType::IAPPack, "IAPPack"},
+      {CoinSourceType::SC_Windfall, "SC_Windfall"},
+      {CoinSourceType::HiddenHb, "HiddenHb"},
+      {CoinSourceType::TapAuto, "TapAuto"},
+      {CoinSourceType::TapNormal, "TapNormal"},
+      {CoinSourceType::EmailReward, "EmailReward"},
+      {CoinSourceType::OfflineEarnings, "OfflineEarnings"},
+      {CoinSourceType::BoxOpen, "BoxOpen"},
+      {CoinSourceType::Debug, "Debug"},
+      {CoinSourceType::PassiveEarnings, "PassiveEarnings"},
+      {CoinSourceType::CardEvent, "CardEvent"},
+      {CoinSourceType::TaskComplete, "TaskComplete"},
+      {CoinSourceType::VeriduviGift50, "VeriduviGift50"},
+      {CoinSourceType::IAPReimbursement, "IAPReimbursement"},
+  };
 };
 
 }  // namespace gh

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/buff_tap_type.h"
@@ -28,6 +30,8 @@
 
 namespace gh {
 
+class EncryptedSettings;
+class GameDB;
 class Label;
 class Node;
 class PanelMainNeighbours;
@@ -85,6 +89,10 @@ class PanelMain : public Singleton<PanelMain> {
   // Replaces the neighbours (the scene wires the real ones; tests a recording one). Never null.
   void SetNeighbours(std::unique_ptr<PanelMainNeighbours> neighbours);
   PanelMainNeighbours& neighbours() const { return *_neighbours; }
+  // The era's catalogues (investments, room items, the software ladder), built at the settings initialisation.
+  GameDB& gameDB() const { return *_ControllerGameDB; }
+  // The encrypted entries of the save (the Veriduvi balance).
+  EncryptedSettings& encryptedSettings() const { return *_encrypted; }
 
   void Setup() override;
   void Start() override;
@@ -236,6 +244,14 @@ class PanelMain : public Singleton<PanelMain> {
   void StatusLabelsHideOrEnd(bool bHide);
   void TapStatusHide(bool hide);
   void OnFinished_LabelMinedHb();
+  // The top status label shown, held and faded out.
+  void TopStatusFade();
+
+  // What the player has done with a room item of the era; kept here until the room items carry it themselves.
+  struct RoomItemState {
+    bool isUnlocked = false, isActive = false, isHidden = false, eventItemAlerted = false;
+  };
+  RoomItemState& RoomItem(const UpgradeEntry& ue);
 
   // The game clock: seconds since the scene started, standing still while paused or frozen.
   float Now() const;
@@ -294,7 +310,7 @@ class PanelMain : public Singleton<PanelMain> {
 
   // ---- State: money ----
   std::vector<double> _biAddValues;
-  int _hbFrom = 0, _hbTo = 0;
+  int64_t _hbFrom = 0, _hbTo = 0;
   float _timeLastTap = 0;
   Vec2 _CoinSpawnPoint{85, 30};
 
@@ -334,25 +350,33 @@ class PanelMain : public Singleton<PanelMain> {
 
  private:
   struct FlyingCoin;
+  Sequence StartCR();
   struct Particles;
   void FrameMoney(float dt);
   void SecondTick(float now);
-  void LandCoin(uint64_t id);
-  Sequence CoinFlightCR(uint64_t id);
-  void DespawnAllCoins();
+  void StepCoins(float dt);
+  void LandCoin(FlyingCoin& coin);
+  // Ends every flight: only Deraravuv are credited when asked, coins and queued parts are dropped.
+  void DespawnAllCoins(bool creditVeriduvi);
   void ApplyBoxReward(BoxShuffle kind, Node* goSpawnPoint);
   void LoadOwnedFeatures();
   float RandomRange(float lo, float hi);
   int RandomInt(int lo, int hiExclusive);
   std::string EraName() const;
+  GameEra CurrentEra() const;
 
+  class DBHost;
   std::unique_ptr<PanelMainNeighbours> _neighbours;
+  std::unique_ptr<DBHost> _dbHost;
+  std::unique_ptr<GameDB> _ControllerGameDB;
+  std::unique_ptr<EncryptedSettings> _encrypted;
   bool _settingsInitialised = false;
   std::vector<std::unique_ptr<FlyingCoin>> _coins;
   uint64_t _nextCoinId = 1;
   std::optional<ShuffleBag<BoxShuffle>> _boxShuffleBag;
   double _offlineUncollected = 0;
-  uint64_t _rng = 0;
+  std::unordered_map<int, RoomItemState> _roomItems;
+  std::mt19937 _rng;
 };
 
 }  // namespace gh

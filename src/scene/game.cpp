@@ -2,6 +2,7 @@
 
 #include "core/d.h"
 #include "core/developer_settings.h"
+#include "core/game_vars.h"
 #include "core/my_settings.h"
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
@@ -18,6 +19,7 @@
 #include "platform/platform.h"
 #include "scene/consent_screen.h"
 #include "scene/disclaimer_screen.h"
+#include "scene/play_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/speech_bubble_screen.h"
 #include "services/my_analytics.h"
@@ -75,8 +77,10 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   sprites_ = &services.Add<SpriteLibrary>(assets_);
   services.Add<QuorvelAnalytics>();
   services.Add<MyAnalytics>();
+  services.Add<GameVars>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
+  BuildPlayScreen(ui);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);

@@ -12,10 +12,12 @@
 #include <string_view>
 
 #include "core/date_time.h"
+#include "engine/base/math.h"
 
 namespace gh {
 
 class Node;
+struct InvestmentEntry;
 
 // One dialog for the popup queue. Buttons are numbered 1 to 3 as the queue reports them; 4 is the close button.
 struct PopupRequest {
@@ -41,13 +43,15 @@ class PanelMainNeighbours {
   virtual bool PopupExists() const { return false; }
   virtual bool PopupVisible() const { return false; }
 
-  // Phone and HUD. Apps are GHAppSelection numbers.
+  // Phone and HUD. Apps are named as their GHAppSelection member ("StoreSupercharge", "Reinvest" ...).
   virtual bool PhoneExists() const { return false; }
   virtual bool PhoneOpen() const { return false; }
   virtual void ClosePhone() {}
-  virtual void OpenExternalApp(int app) { (void)app; }
+  virtual void OpenExternalApp(std::string_view app) { (void)app; }
   virtual void ShowHUD(bool show) { (void)show; }
-  virtual void BadgeEnable(int app, bool on) { (void)app, (void)on; }
+  virtual void BadgeEnable(std::string_view app, bool on) { (void)app, (void)on; }
+  // The screen in pixels, for the tall-screen layout; zero when there is none.
+  virtual Vec2 ScreenPixels() const { return {}; }
 
   // The character and its speech.
   virtual bool AvatarExists() const { return false; }
@@ -68,6 +72,9 @@ class PanelMainNeighbours {
   virtual void SpeechShowNext() {}
   virtual void CharEventResponse(bool positive) { (void)positive; }
   virtual void IdleComment() {}
+  // A line of the miscellaneous-lines table by type ("Starting").
+  virtual std::string MiscLine(std::string_view type) const { return std::string(type); }
+  virtual bool CloudSavesAvailable() const { return false; }
 
   // Tasks and tutorial.
   virtual bool TaskSystemExists() const { return false; }
@@ -99,6 +106,13 @@ class PanelMainNeighbours {
   virtual bool CurrentEventGivesBoxItems() const { return false; }
   virtual void EventItemUnlockRandom() {}
   virtual bool SnowEventActive() const { return false; }
+  // Offline Permanent owned for the era being played.
+  virtual bool OfflinePermOwned() const { return false; }
+  // The line the character says at the first unit of an investment.
+  virtual std::string FlavorLine(const InvestmentEntry& ie) const {
+    (void)ie;
+    return {};
+  }
 
   // Bonus sources of the global multiplier (each already divided to a fraction).
   virtual double AdBoostValue() const { return 0; }
