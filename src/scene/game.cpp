@@ -2,6 +2,7 @@
 
 #include "core/d.h"
 #include "core/developer_settings.h"
+#include "core/game_text.h"
 #include "core/game_vars.h"
 #include "core/my_settings.h"
 #include "core/platform_host.h"
@@ -19,6 +20,8 @@
 #include "platform/platform.h"
 #include "scene/consent_screen.h"
 #include "scene/disclaimer_screen.h"
+#include "scene/hud_screen.h"
+#include "scene/phone_screen.h"
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/speech_bubble_screen.h"
@@ -78,9 +81,11 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.Add<QuorvelAnalytics>();
   services.Add<MyAnalytics>();
   services.Add<GameVars>();
+  services.Add<GameText>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   BuildPlayScreen(ui);
+  BuildPhoneScreen(ui, BuildHudScreen(ui));
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);

@@ -2,6 +2,7 @@
 
 #include "core/developer_settings.h"
 #include "core/encrypted_settings.h"
+#include "core/game_text.h"
 #include "platform/platform_settings.h"
 #include "services/gdpr_accept.h"
 
@@ -14,6 +15,7 @@ const SettingsRegistry& GameSettings() {
     all.Add(EncryptedSettings::kSettings);
     all.Add(kDeveloperSettings);
     all.Add(GDPRAccept::kSettings);
+    all.Add(GameText::kSettings);
     return all;
   }();
   return registry;

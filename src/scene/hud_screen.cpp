@@ -1,0 +1,255 @@
+#include "scene/hud_screen.h"
+
+#include "core/game_text.h"
+#include "core/hud/bundle_icon.h"
+#include "core/hud/hud_bottom_bar_v2.h"
+#include "engine/ui/ui_system.h"
+#include "scene/build.h"
+
+namespace gh {
+
+namespace {
+
+constexpr float kTopBarHeight = 92, kNewsHeight = 36, kBottomBarHeight = 124;
+
+struct BarButtonSpec {
+  const char* name;
+  const char* sprite;
+  const char* caption;
+  void (HUD_BottomBarV2::*click)(Node*);
+};
+
+constexpr BarButtonSpec kBarButtons[] = {
+    {"BarInvestments", "BarButton-Investments", "Invest", &HUD_BottomBarV2::Click_Investments},
+    {"BarUpgrades", "BarButton-Upgrades", "Upgrades", &HUD_BottomBarV2::Click_DorOzevo},
+    {"BarStore", "BarButton-Store", "Store", &HUD_BottomBarV2::Click_Store},
+    {"BarTimeTravel", "BarButton-TimeTravel", "Time Travel", &HUD_BottomBarV2::Click_TimeTravel},
+    {"BarMenu", "BarButton-Phone", "Phone", &HUD_BottomBarV2::Click_Menu},
+};
+
+}  // namespace
+
+void PlaceNow(Widget& widget) {
+  Node* parent = widget.node().parent();
+  UiSystem* ui = parent ? parent->GetInParents<UiSystem>() : nullptr;
+  if (!ui) return;
+  Rect screen = ui->screen();
+  Vec2 a = parent->WorldToLocal({screen.x, screen.y}), b = parent->WorldToLocal({screen.Right(), screen.Top()});
+  widget.ApplyAnchor({a.x, a.y, b.x - a.x, b.y - a.y});
+}
+
+namespace {
+
+// A press target that draws nothing over a panel's text.
+Button& AddTapArea(Node& parent, std::string name, Vec2 at, Vec2 size) {
+  Node& node = parent.AddChild(std::move(name));
+  node.SetPosition(at);
+  Button& button = node.Add<Button>();
+  button.SetSize(size);
+  button.SetDepth(15);
+  button.SetPressScale(1);
+  return button;
+}
+
+// A widget that only carries an anchor, so that what lies under it keeps to an edge of the screen.
+Widget& AddAnchor(Node& parent, std::string name, Vec2 size, Edge vertical, float offset) {
+  Widget& anchor = parent.AddChild(std::move(name)).Add<Widget>();
+  anchor.SetSize(size);
+  anchor.AnchorTo(Edge::Centre, 0, vertical, offset);
+  PlaceNow(anchor);
+  return anchor;
+}
+
+void BuildTopBar(Node& hud, HudScreen& screen) {
+  Widget& bar = AddAnchor(hud, "TopBar", {720, kTopBarHeight + kNewsHeight}, Edge::Top, 0);
+  Node& top = bar.node();
+  screen.topBar = &top;
+  float barY = (kNewsHeight) / 2;
+  AddBox(top, "TopBarBack", {.at = {0, barY}, .size = {720, kTopBarHeight}, .colour = theme::kBackdrop, .radius = 0});
+
+  GameText* text = GameText::InstanceIfAny();
+  Node& money = AddBox(top, "MoneyPanel",
+                       {.at = {-75, barY}, .size = {360, 76}, .colour = theme::kPlum, .radius = 22, .depth = 10})
+                    .node();
+  Button& legend = AddTapArea(money, "MoneyLegend", {-40, 12}, {280, 44});
+  if (text) legend.OnClick(*text, &GameText::Click_MoneyLegend);
+  AddSprite(money, "BalanceCoin", {.at = {-142, 0}, .sprite = "Coin", .size = {58, 58}, .depth = 12});
+  screen.balance = &AddLabel(
+      money, "Balance",
+      {.at = {-100, 12},
+       .size = {270, 40},
+       .text = "0 b",
+       .style =
+           {.weight = FontWeight::Bold, .size = 32, .color = theme::kButter, .align = TextAlign::Left, .maxLines = 1},
+       .pivot = {0, 0.5f},
+       .depth = 13});
+  Button& status = AddTapArea(money, "InvestmentStatus", {34, -20}, {270, 26});
+  if (text) status.OnClick(*text, &GameText::Click_Scoreboard);
+  screen.income = &AddLabel(
+      money, "Income",
+      {.at = {-100, -20},
+       .size = {270, 26},
+       .text = "0 b / second",
+       .style =
+           {.weight = FontWeight::Bold, .size = 17, .color = theme::kLilac, .align = TextAlign::Left, .maxLines = 1},
+       .pivot = {0, 0.5f},
+       .depth = 14});
+
+  Node& gems = AddBox(top, "VeriduviPanel",
+                      {.at = {180, barY}, .size = {150, 76}, .colour = theme::kPlum, .radius = 22, .depth = 10})
+                   .node();
+  AddSprite(gems, "VeriduviGem", {.at = {-46, 0}, .sprite = "VeriduviSmall", .size = {36, 36}, .depth = 12});
+  screen.veriduviCount =
+      &AddLabel(gems, "VeriduviCount",
+                {.at = {4, 0},
+                 .size = {60, 36},
+                 .text = "0",
+                 .style = {.weight = FontWeight::Bold, .size = 26, .color = theme::kCream, .maxLines = 1},
+                 .depth = 13});
+  Button& plus = AddButton(gems, "AddDeraravuv", {.at = {50, 0}, .size = {44, 44}, .caption = "+", .depth = 14});
+  if (text)
+    plus.OnClick(text->node(), [text = Handle<GameText>(text), &plus] {
+      if (text) text->Click_AddDeraravuv(&plus.node());
+    });
+
+  Node& news = AddBox(top, "NewsBar",
+                      {.at = {0, barY - kTopBarHeight / 2 - kNewsHeight / 2},
+                       .size = {720, kNewsHeight},
+                       .colour = theme::kNight,
+                       .radius = 0,
+                       .depth = 2})
+                   .node();
+  // The tag keeps to the screen's left edge, however wide the screen is.
+  Box& tag = AddBox(hud, "NewsTag", {.size = {96, kNewsHeight}, .colour = theme::kRed, .radius = 0, .depth = 3});
+  tag.AnchorTo(Edge::Left, 0, Edge::Top, -kTopBarHeight);
+  PlaceNow(tag);
+  AddLabel(tag.node(), "NewsTagText",
+           {.size = {70, 30},
+            .text = "NEWS",
+            .style = {.weight = FontWeight::Bold, .size = 18, .color = theme::kCream, .maxLines = 1},
+            .depth = 4});
+  screen.ticker = &AddLabel(news, "Ticker",
+                            {.at = {40, 0},
+                             .size = {430, 30},
+                             .style = {.weight = FontWeight::Bold, .size = 18, .color = theme::kCream, .maxLines = 1},
+                             .pivot = {0.5f, 0.5f},
+                             .depth = 4})
+                       .node();
+}
+
+void BuildTaskBar(Node& hud, HudScreen& screen) {
+  Widget& place = AddAnchor(hud, "TaskPlace", {540, 60}, Edge::Bottom, kBottomBarHeight + 18);
+  Node& back =
+      AddBox(place.node(), "TaskBarBack", {.size = {340, 60}, .colour = theme::kNight, .radius = 18, .depth = 30})
+          .node();
+  screen.taskButton = &AddTapArea(back, "TaskBar", {0, 0}, {340, 60});
+  AddLabel(back, "TaskTitle",
+           {.at = {0, 14},
+            .size = {300, 20},
+            .text = "Task:",
+            .style = {.weight = FontWeight::Bold, .size = 15, .color = theme::kGold, .maxLines = 1},
+            .depth = 32});
+  screen.taskLine = &AddLabel(back, "TaskLine",
+                              {.at = {0, -8},
+                               .size = {320, 28},
+                               .style = {.weight = FontWeight::Bold, .size = 21, .color = theme::kCream, .maxLines = 1},
+                               .depth = 32});
+  screen.taskBar = &back;
+  back.SetShown(false);
+}
+
+void BuildBottomBar(Node& hud, HudScreen& screen) {
+  Widget& anchor = AddAnchor(hud, "BottomBar", {720, kBottomBarHeight}, Edge::Bottom, 0);
+  Node& bar = anchor.node();
+  screen.bottomBar = &bar;
+  AddBox(bar, "BottomBarBack", {.size = {720, kBottomBarHeight}, .colour = theme::kBackdrop, .radius = 0, .depth = 40});
+  HUD_BottomBarV2& handlers = bar.Add<HUD_BottomBarV2>();
+  float x = -216;
+  for (const BarButtonSpec& spec : kBarButtons) {
+    Node& node = bar.AddChild(spec.name);
+    node.SetPosition({x, 4});
+    Button& button = node.Add<Button>();
+    button.SetSize({104, 112});
+    button.SetDepth(41);
+    AddSprite(node, "Face", {.at = {0, 12}, .sprite = spec.sprite, .size = {88, 74}, .depth = 42});
+    AddLabel(node, "Caption",
+             {.at = {0, -42},
+              .size = {104, 24},
+              .text = spec.caption,
+              .style = {.weight = FontWeight::Bold, .size = 17, .color = theme::kCream, .maxLines = 1},
+              .depth = 43});
+    auto click = spec.click;
+    button.OnClick(handlers, [h = Handle<HUD_BottomBarV2>(handlers), click, &node] {
+      if (h) (h.get()->*click)(&node);
+    });
+    if (std::string_view(spec.name) == "BarMenu") {
+      screen.phoneButton = &button;
+      Node& badge = AddBox(node, "PhoneBadge",
+                           {.at = {36, 44},
+                            .size = {30, 30},
+                            .colour = theme::kRed,
+                            .radius = 15,
+                            .outline = theme::kOutline,
+                            .depth = 44})
+                        .node();
+      screen.phoneBadgeLabel =
+          &AddLabel(badge, "PhoneBadgeCount",
+                    {.size = {26, 24},
+                     .text = "0",
+                     .style = {.weight = FontWeight::Bold, .size = 16, .color = theme::kCream, .maxLines = 1},
+                     .depth = 45});
+      badge.SetShown(false);
+      screen.phoneBadge = &badge;
+    }
+    x += 108;
+  }
+}
+
+void BuildOfferIcon(Node& hud) {
+  Widget& place = AddAnchor(hud, "OfferPlace", {100, 100}, Edge::Bottom, kBottomBarHeight + 96);
+  place.AnchorTo(Edge::Right, -12, Edge::Bottom, kBottomBarHeight + 96);
+  PlaceNow(place);
+  BundleIcon& icon = place.node().Add<BundleIcon>();
+  Node& parent = place.node().AddChild("OfferIcon");
+  Button& button = parent.Add<Button>();
+  button.SetSize({88, 88});
+  button.SetDepth(30);
+  button.Pressed.Subscribe(icon, [h = Handle<BundleIcon>(icon)](Button&) {
+    if (h) h->OnPress(true);
+  });
+  AddSprite(parent, "OfferIconArt", {.sprite = "OfferIcon", .size = {80, 80}, .depth = 31});
+  icon._LabelCountdown = &AddLabel(parent, "OfferCountdown",
+                                   {.at = {0, -44},
+                                    .size = {96, 22},
+                                    .style = {.weight = FontWeight::Bold,
+                                              .size = 15,
+                                              .color = theme::kCream,
+                                              .outlineColor = theme::kInk,
+                                              .outlineWidth = 2,
+                                              .maxLines = 1},
+                                    .depth = 32});
+  icon.hand =
+      &AddSprite(parent, "PointingHand", {.at = {-30, -30}, .sprite = "PointingHand", .size = {40, 40}, .depth = 33});
+  icon._goParent = &parent;
+  parent.SetShown(false);
+}
+
+}  // namespace
+
+HudScreen BuildHudScreen(Node& ui) {
+  HudScreen screen;
+  Node& hud = AddPanel(ui, "Hud", {.depth = 50}).node();
+  screen.hud = &hud;
+  BuildTopBar(hud, screen);
+  Widget& column = AddAnchor(hud, "IconColumnPlace", {0, 0}, Edge::Centre, 40);
+  column.AnchorTo(Edge::Left, 250, Edge::Centre, 40);
+  PlaceNow(column);
+  column.node().SetScale(0.5f);
+  screen.iconColumn = &column.node();
+  BuildTaskBar(hud, screen);
+  BuildOfferIcon(hud);
+  BuildBottomBar(hud, screen);
+  return screen;
+}
+
+}  // namespace gh

@@ -1,0 +1,254 @@
+#include "scene/phone_screen.h"
+
+#include <span>
+#include <string>
+
+#include "core/app_base.h"
+#include "core/game_text.h"
+#include "core/platform_host.h"
+#include "core/smart_phone.h"
+#include "platform/config.h"
+#include "scene/build.h"
+#include "scene/hud_screen.h"
+
+namespace gh {
+
+namespace {
+
+constexpr Vec2 kBodySize{512, 820}, kScreenSize{476, 700};
+constexpr Vec2 kScreenAt{0, 40};
+
+struct IconSpec {
+  GHAppSelection app;
+  const char* sprite;
+  const char* caption;
+};
+
+constexpr IconSpec kHomeIcons[] = {
+    {GHAppSelection::Investments, "App-Icon-Investments", "Invest"},
+    {GHAppSelection::Upgrades, "App-Icon-Mining", "Upgrades"},
+    {GHAppSelection::Store, "App-Icon-Store", "Store"},
+    {GHAppSelection::Achievements, "App-Icon-Achievements", "Awards"},
+    {GHAppSelection::Casino, "App-Icon-Casino", "Casino"},
+    {GHAppSelection::Social, "App-Icon-Social", "Social"},
+    {GHAppSelection::TimeTravel, "App-Icon-TimeTravel", "Time Travel"},
+    {GHAppSelection::CloudSave, "App-Icon-CloudSave", "Cloud Save"},
+    {GHAppSelection::More, "App-Icon-More", "More"},
+};
+
+constexpr IconSpec kStoreIcons[] = {
+    {GHAppSelection::StoreDeraravuv, "App-Icon-GetDeraravuv", "Veriduvi"},
+    {GHAppSelection::StoreSupercharge, "App-Icon-Supercharge", "Boosts"},
+    {GHAppSelection::StoreExchange, "App-Icon-Exchange", "Exchange"},
+    {GHAppSelection::StoreFreeStuff, "App-Icon-FreeStuff", "Free Stuff"},
+    {GHAppSelection::StoreRoom, "App-Icon-StoreRoom", "Rooms"},
+    {GHAppSelection::StorePets, "App-Icon-StorePets", "Pets"},
+    {GHAppSelection::StoreCharacter, "App-Icon-StoreCharacter", "Looks"},
+    {GHAppSelection::StoreEvents, "App-Icon-StoreEvents", "Events"},
+    {GHAppSelection::StoreSpecial, "App-Icon-StoreSpecial", "Specials"},
+    {GHAppSelection::StoreBundle, "App-Icon-StoreBundle", "Bundles"},
+};
+
+constexpr IconSpec kTimeTravelIcons[] = {
+    {GHAppSelection::Reinvest, "App-Icon-ReInvest", "Reinvest"},
+    {GHAppSelection::Tasks, "App-Icon-Tasks", "Tasks"},
+};
+
+constexpr IconSpec kMoreIcons[] = {
+    {GHAppSelection::MoreSettings, "App-Icon-Settings", "Settings"},
+    {GHAppSelection::MoreStats, "App-Icon-Stats", "Stats"},
+    {GHAppSelection::MoreHelp, "App-Icon-Help", "Help"},
+    {GHAppSelection::MoreDebug, "App-Icon-Debug", "Debug"},
+};
+
+constexpr const char* kSenders[] = {
+    "SenderStore", "SenderStoreHb",     "SenderStoreExchange", "SenderStoreHelp",        "SenderAchievements",
+    "SenderTasks", "SenderReinvest",    "SenderStats",         "SenderStoreSupercharge", "SenderStorePets",
+    "SenderDebug", "SenderStoreEvents", "SenderCloudSave",     "SenderTimeTravel"};
+
+constexpr TextStyle kIconCaption{.weight = FontWeight::Bold, .size = 15, .color = theme::kInk, .maxLines = 1};
+
+Vec2 GridAt(int index, int columns, float top) {
+  float x = (static_cast<float>(index % columns) - (columns - 1) / 2.f) * 112;
+  return {x, top - static_cast<float>(index / columns) * 132};
+}
+
+// One icon: a button named Open + the app's name that opens it, and a badge that starts hidden.
+Button& AddIcon(Node& page, const IconSpec& spec, Vec2 at, SmartPhone& phone, Node*& badge) {
+  Node& node = page.AddChild("Open" + EnumName(spec.app));
+  node.SetPosition(at);
+  Button& button = node.Add<Button>();
+  button.SetSize({104, 124});
+  button.SetDepth(20);
+  AddSprite(node, "Icon", {.at = {0, 14}, .sprite = spec.sprite, .size = {84, 84}, .depth = 21});
+  AddLabel(node, "Caption",
+           {.at = {0, -48}, .size = {108, 24}, .text = spec.caption, .style = kIconCaption, .depth = 22});
+  badge = &AddBox(node, "Badge",
+                  {.at = {36, 50},
+                   .size = {26, 26},
+                   .colour = theme::kRed,
+                   .radius = 13,
+                   .outline = theme::kOutline,
+                   .depth = 23})
+               .node();
+  AddLabel(*badge, "Mark",
+           {.size = {20, 22},
+            .text = "!",
+            .style = {.weight = FontWeight::Bold, .size = 16, .color = theme::kCream, .maxLines = 1},
+            .depth = 24});
+  badge->SetShown(false);
+  GHAppSelection app = spec.app;
+  Handle<Node> sender(&node);
+  Handle<SmartPhone> shell(&phone);
+  button.OnClick(phone, [shell, sender, app] {
+    if (!shell) return;
+    if (app == GHAppSelection::StoreSpecial)
+      shell->Click_OpenApp_StoreSpecial(sender.get());
+    else if (app == GHAppSelection::StoreBundle)
+      shell->Click_OpenApp_StoreBundles(sender.get());
+    else
+      shell->Click_OpenApp(app, sender.get());
+  });
+  return button;
+}
+
+Node& AddPageBack(Node& page, const char* title, Color colour) {
+  AddBox(page, "PageBack", {.size = kScreenSize, .colour = theme::kParchment, .radius = 14, .depth = 1});
+  Node& bar =
+      AddBox(
+          page, "TitleBar",
+          {.at = {0, kScreenSize.y / 2 - 52}, .size = {kScreenSize.x, 104}, .colour = colour, .radius = 14, .depth = 2})
+          .node();
+  AddLabel(bar, "Title", {.at = {0, -12}, .size = {420, 48}, .text = title, .style = theme::kTitle, .depth = 3});
+  return page;
+}
+
+// Links whose address is not set have no icon.
+void AddLinkIcon(Node& page, const char* name, const char* sprite, const char* caption, Vec2 at,
+                 const Setting<std::string>& address, SmartPhone& phone, void (SmartPhone::*click)()) {
+  PlatformHost* host = PlatformHost::InstanceIfAny();
+  if (!host || host->config().Get(address).empty()) return;
+  Node& node = page.AddChild(name);
+  node.SetPosition(at);
+  Button& button = node.Add<Button>();
+  button.SetSize({104, 124});
+  button.SetDepth(20);
+  AddSprite(node, "Icon", {.at = {0, 14}, .sprite = sprite, .size = {84, 84}, .depth = 21});
+  AddLabel(node, "Caption", {.at = {0, -48}, .size = {108, 24}, .text = caption, .style = kIconCaption, .depth = 22});
+  button.OnClick(phone, click);
+}
+
+}  // namespace
+
+void BuildPhoneScreen(Node& ui, const HudScreen& hud) {
+  Node& root = AddPanel(ui, "Phone", {.depth = 60}).node();
+  SmartPhone& phone = root.Add<SmartPhone>();
+  Widget& anchor = root.AddChild("PhoneAnchor").Add<Widget>();
+  anchor.SetSize({540, 0});
+  // Centred in the room between the top bars and the screen's foot, which the bottom bar leaves while the phone is up.
+  anchor.AnchorTo(Edge::Centre, 0, Edge::Centre, -65);
+  PlaceNow(anchor);
+  Node& place = anchor.node();
+
+  Node& body = place.AddChild("PhoneBody");
+  phone._v3Home = {0, 0};
+  body.SetPosition(phone._v3Home);
+  AddBox(body, "PhoneFrame", {.size = kBodySize, .colour = theme::kPhoneBody, .radius = 46, .outline = 3, .depth = 0});
+  Node& screen = body.AddChild("PhoneScreen");
+  screen.SetPosition(kScreenAt);
+  AddBox(screen, "Wallpaper", {.size = kScreenSize, .colour = theme::kViolet, .radius = 14, .depth = 1});
+
+  Node& status = AddPanel(screen, "StatusBar", {.depth = 70}).node();
+  status.SetPosition({0, kScreenSize.y / 2 - 16});
+  TextStyle statusStyle{.weight = FontWeight::Bold,
+                        .size = 15,
+                        .color = theme::kCream,
+                        .outlineColor = theme::kInk,
+                        .outlineWidth = 1.5f,
+                        .maxLines = 1};
+  phone.LabelTime = &AddLabel(
+      status, "LabelTime", {.at = {-222, 0}, .size = {100, 22}, .style = statusStyle, .pivot = {0, 0.5f}, .depth = 90});
+  phone.LabelBattery =
+      &AddLabel(status, "LabelBattery",
+                {.at = {222, 0}, .size = {70, 22}, .style = statusStyle, .pivot = {1, 0.5f}, .depth = 90});
+  phone.goAndroidTopBar = &status;
+
+  // The home screen.
+  Node& home = screen.AddChild("PhoneHomeScreen");
+  AddLabel(home, "HomeTitle",
+           {.at = {0, 290}, .size = {400, 40}, .text = "Glimmerphone", .style = theme::kTitle, .depth = 3});
+  Node* badges[kAppCount + 1] = {};
+  for (int i = 0; i < static_cast<int>(std::size(kHomeIcons)); ++i)
+    AddIcon(home, kHomeIcons[i], GridAt(i, 3, 150), phone, badges[static_cast<int>(kHomeIcons[i].app)]);
+
+  // A place for every app, named so that they sort in their order.
+  Node& apps = screen.AddChild("Apps");
+  phone.goAppsParent = &apps;
+  auto appNode = [&](GHAppSelection app) -> Node& {
+    int i = static_cast<int>(app);
+    return *apps.Find((i < 10 ? "App0" : "App") + std::to_string(i) + "_" + EnumName(app));
+  };
+  for (int i = 1; i <= kAppCount; ++i) {
+    auto app = static_cast<GHAppSelection>(i);
+    Node& node = apps.AddChild((i < 10 ? "App0" : "App") + std::to_string(i) + "_" + EnumName(app));
+    node.SetShown(false);
+    // Over the home screen; a page grows over the folder it was opened from.
+    node.Add<Panel>().SetDepth(IsFolder(app) ? 61 : 62);
+  }
+  Node& storePage = appNode(GHAppSelection::Store);
+  storePage.Add<AppFolder>();
+  AddPageBack(storePage, "STORE", theme::kOrange);
+  for (int i = 0; i < static_cast<int>(std::size(kStoreIcons)); ++i)
+    AddIcon(storePage, kStoreIcons[i], GridAt(i, 4, 170), phone, badges[static_cast<int>(kStoreIcons[i].app)]);
+  Node& travelPage = appNode(GHAppSelection::TimeTravel);
+  travelPage.Add<AppFolder>();
+  AddPageBack(travelPage, "TIME TRAVEL", theme::kViolet);
+  for (int i = 0; i < static_cast<int>(std::size(kTimeTravelIcons)); ++i)
+    AddIcon(travelPage, kTimeTravelIcons[i], GridAt(i, static_cast<int>(std::size(kTimeTravelIcons)), 170), phone,
+            badges[static_cast<int>(kTimeTravelIcons[i].app)]);
+  Node& morePage = appNode(GHAppSelection::More);
+  morePage.Add<AppFolder>();
+  AddPageBack(morePage, "MORE", theme::kBlue);
+  for (int i = 0; i < static_cast<int>(std::size(kMoreIcons)); ++i)
+    AddIcon(morePage, kMoreIcons[i], GridAt(i, 3, 170), phone, badges[static_cast<int>(kMoreIcons[i].app)]);
+  // The debug app is for developers only: its icon waits for the debug menu switch.
+  morePage.Find("OpenMoreDebug")->SetShown(false);
+  AddLinkIcon(morePage, "OpenMoreReddit", "App-Icon-Reddit", "Forum", GridAt(4, 3, 170), GameText::kForumUrl, phone,
+              &SmartPhone::Click_OpenApp_MoreReddit);
+  AddLinkIcon(morePage, "OpenMoreMerch", "App-Icon-Merch", "Shop", GridAt(5, 3, 170), GameText::kMerchUrl, phone,
+              &SmartPhone::Click_OpenApp_MoreMerch);
+
+  phone.goBadgeCasino = badges[static_cast<int>(GHAppSelection::Casino)];
+  phone.goBadgeTasks = badges[static_cast<int>(GHAppSelection::Tasks)];
+  phone.goBadgeAchievements = badges[static_cast<int>(GHAppSelection::Achievements)];
+  phone.goBadgeReinvest = badges[static_cast<int>(GHAppSelection::Reinvest)];
+  phone.goBadgeStore = badges[static_cast<int>(GHAppSelection::Store)];
+  phone.goBadgeStorePets = badges[static_cast<int>(GHAppSelection::StorePets)];
+  phone.goBadgeTimeTravel = badges[static_cast<int>(GHAppSelection::TimeTravel)];
+
+  // The home button.
+  Node& homeButton = body.AddChild("PhoneHome");
+  homeButton.SetPosition({0, -kBodySize.y / 2 + 44});
+  Button& homePress = homeButton.Add<Button>();
+  homePress.SetSize({120, 64});
+  homePress.SetDepth(20);
+  homePress.OnClick(phone, &SmartPhone::Click_Home);
+  phone.sprPhoneHome =
+      &AddSprite(homeButton, "HomeSprite", {.sprite = "PhoneButtonClose", .size = {112, 60}, .depth = 21});
+
+  for (const char* name : kSenders) {
+    Node& sender = place.AddChild(name);
+    sender.SetPosition(phone._v3Home);
+    phone.senders.emplace_back(&sender);
+  }
+
+  phone.goPhoneParent = &body;
+  phone.HUDGO = hud.bottomBar;
+  phone.goHUDMenuButton = hud.phoneButton ? &hud.phoneButton->node() : nullptr;
+  phone.topBar = hud.topBar;
+  phone.phoneBadge = hud.phoneBadge;
+  phone.phoneBadgeLabel = hud.phoneBadgeLabel;
+  if (hud.taskButton) hud.taskButton->OnClick(phone, &SmartPhone::OnClick_TasksLabel);
+}
+
+}  // namespace gh
