@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
@@ -21,9 +22,6 @@ constexpr const char* kRed = "Button-Red";
 constexpr const char* kGreen = "Button-Green";
 constexpr const char* kBlue = "Button-Blue";
 constexpr const char* kPink = "Button-Pink";
-
-// The atlas that holds icons of that id.
-std::string AtlasFor(SpriteAtlasID id) { return id == SpriteAtlasID::backdrop ? "backdrops" : "ui"; }
 
 void SetShown(const Handle<Node>& node, bool shown) {
   if (Node* n = node.get()) n->SetShown(shown);
@@ -308,7 +306,7 @@ void PopupWindow::ApplyStyle(const WindowEntry& e, float& width, float& height, 
       if (e.param1 == "VeriduviGift50") {
         SetFontSize(LabelContent, 34);
         SetShown(ButtonWide, true);
-        neighbours().StartVeriduviGiftEffect();
+        if (Sequence effect = neighbours().VeriduviGiftEffectCR(); effect.valid()) StartSequence(std::move(effect));
       }
       break;
     case Style::Main:
@@ -413,7 +411,7 @@ void PopupWindow::ApplyIcon(const WindowEntry& e, float& height, Vec2& contentAt
   }
   if (icon) {
     icon->node().SetShown(true);
-    icon->SetSprite(AtlasFor(e.atlasID), e.icon);
+    icon->SetSprite(GameText::GetUIAtlas(e.atlasID), e.icon);
     icon->MakeNativeSize();
     // At scale 3 an icon is kIconSize across; the node's scale carries the rest.
     Vec2 native = icon->size();

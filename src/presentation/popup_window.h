@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/singleton.h"
@@ -44,7 +46,35 @@ enum class PopupWindowStyle : uint8_t {
   Input,
 };
 
-enum class SpriteAtlasID : uint8_t { main, secondary, backdrop };
+// Which atlas holds a popup's icon: main 0, secondary 1, backdrop 2 (core/game_text.h names them).
+enum class SpriteAtlasID : int32_t;
+
+template <class E>
+struct EnumTable;
+template <>
+struct EnumTable<PopupWindowStyle> {
+  using S = PopupWindowStyle;
+  static constexpr std::pair<S, std::string_view> entries[] = {
+      {S::Phone, "Phone"},
+      {S::Main, "Main"},
+      {S::Stats, "Stats"},
+      {S::TallPhone, "TallPhone"},
+      {S::MoneyLegend, "MoneyLegend"},
+      {S::News, "News"},
+      {S::Offline, "Offline"},
+      {S::Email, "Email"},
+      {S::Reward, "Reward"},
+      {S::IAPWaiting, "IAPWaiting"},
+      {S::Share, "Share"},
+      {S::PushMsg, "PushMsg"},
+      {S::Rating, "Rating"},
+      {S::RoomUpgrade, "RoomUpgrade"},
+      {S::Debug, "Debug"},
+      {S::BundleOffer, "BundleOffer"},
+      {S::NoSkip, "NoSkip"},
+      {S::Input, "Input"},
+  };
+};
 
 // A popup's answer: (button id, text). It belongs to an owner and is silently dropped once the owner is gone, so a
 // popup that outlives the screen which asked for it never calls into freed memory.
@@ -76,7 +106,7 @@ class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
     std::string title;
     std::string content;
     std::string icon;
-    SpriteAtlasID atlasID = SpriteAtlasID::main;
+    SpriteAtlasID atlasID{};
     std::string btn1, btn2, btn3;
     PopupAction action;
     std::string param1, param2, param3;
@@ -89,8 +119,7 @@ class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
   // hides that button, and a title that starts with "[X]" asks for the close button.
   static void Show(PopupWindowStyle style, std::string title, std::string content, std::string icon, std::string btn1,
                    std::string btn2, std::string btn3, PopupAction action, std::string param1 = {},
-                   std::string param2 = {}, std::string param3 = {}, SpriteAtlasID atlasID = SpriteAtlasID::main,
-                   int settleId = 0);
+                   std::string param2 = {}, std::string param3 = {}, SpriteAtlasID atlasID = {}, int settleId = 0);
   // A message with one "OK!" button (button 2).
   static void ShowMsg(PopupWindowStyle style, std::string title, std::string content, PopupAction action = {});
   static void ShowDebugNotImplemented();

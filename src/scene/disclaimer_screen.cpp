@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "presentation/bitcoin_disclaimer.h"
 #include "scene/build.h"
+#include "scene/popup_screen.h"
 
 namespace gh {
 
@@ -36,6 +37,7 @@ void AddCoin(Node& parent, Vec2 at) {
 Node& BuildDisclaimerScreen(Node& ui) {
   Node& root = ui.AddChild("DisclaimerOverlay");
   BitcoinDisclaimer& disclaimer = root.Add<BitcoinDisclaimer>();
+  disclaimer.SetNeighbours(MakeGamePopupNeighbours());
   root.SetShown(false);
 
   Panel& panel = AddPanel(root, "DisclaimerPanel", {.depth = kDepth, .modal = true});

@@ -1,5 +1,13 @@
 #include "scene/popup_screen.h"
 
+#include "core/buff_tap_type.h"
+#include "core/coin_spawn_collider.h"
+#include "core/game_text.h"
+#include "core/game_vars.h"
+#include "core/panel_main.h"
+#include "core/panel_main/panel_main_neighbours.h"
+#include "core/smart_phone.h"
+#include "engine/base/enum_names.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -11,6 +19,84 @@
 namespace gh {
 
 namespace {
+
+class GamePopupNeighbours final : public PopupNeighbours {
+ public:
+  bool TapBuffRunning() const override {
+    PanelMain* main = PanelMain::InstanceIfAny();
+    return main && main->_currentTapBuff != BuffTapType::none;
+  }
+  void EventEnsureTime(float seconds) override {
+    if (PanelMain* main = PanelMain::InstanceIfAny()) main->EventEnsureTime(seconds);
+  }
+  Sequence VeriduviGiftEffectCR() override {
+    PanelMain* main = PanelMain::InstanceIfAny();
+    return main ? main->OnShowingVeriduviGiftWindowCR() : Sequence();
+  }
+  void StopAutoTap() override { CoinSpawnCollider::StopAutoTap(); }
+  bool DebugFastMode() const override {
+    PanelMain* main = PanelMain::InstanceIfAny();
+    return main && main->_DebugFastMode;
+  }
+  void SetSleepMode(bool on) override {
+    if (PanelMain* main = PanelMain::InstanceIfAny()) main->_isSleepMode = on;
+  }
+  bool IsFirstPlay() const override {
+    PanelMain* main = PanelMain::InstanceIfAny();
+    return !main || main->_isFirstPlay;
+  }
+  void OnBitcoinWarningDone() override {
+    if (PanelMain* main = PanelMain::InstanceIfAny()) main->OnBitcoinWarningDone();
+  }
+  bool DebugMode() const override { return GameVars::Switches().DebugMode; }
+  bool DebugEditorMode() const override { return GameVars::Switches().DebugEditorMode; }
+  bool DebugMenuEditor() const override { return GameVars::Switches().DebugMenuEditor; }
+
+  bool RandomEventVisible() const override {
+    PanelMainNeighbours* n = Controller();
+    return n && n->RandomEventVisible();
+  }
+  bool OfflinePopupVisible() const override {
+    PanelMainNeighbours* n = Controller();
+    return n && n->OfflinePopupVisible();
+  }
+  bool CustomizerOpen() const override {
+    PanelMainNeighbours* n = Controller();
+    return n && n->CustomizerOpen();
+  }
+  bool TutorialAllowsRandomEvents() const override {
+    PanelMainNeighbours* n = Controller();
+    return !n || n->TutorialDone();
+  }
+  bool PhoneOpen() const override {
+    SmartPhone* phone = SmartPhone::InstanceIfAny();
+    return phone && phone->isPhoneOpen && !phone->isPreviewMode;
+  }
+  std::string ProcessGameText(const std::string& text) const override {
+    GameText* words = GameText::InstanceIfAny();
+    return words ? words->ProcessGameText(text) : text;
+  }
+
+ private:
+  static PanelMainNeighbours* Controller() {
+    PanelMain* main = PanelMain::InstanceIfAny();
+    return main ? &main->neighbours() : nullptr;
+  }
+};
+
+// The game text's prompts go through the queue, and its questions about what is on screen hear of the popups.
+void ListenToGameText(PopupWindow& popup) {
+  GameText* words = GameText::InstanceIfAny();
+  if (!words) return;
+  words->OnPrompt.Subscribe(popup, [&popup](const PromptRequest& request) {
+    PopupWindowStyle style = EnumParse<PopupWindowStyle>(request.style).value_or(PopupWindowStyle::Main);
+    auto reply = request.reply;
+    PopupWindow::Show(
+        style, request.title, request.text, request.icon, request.buttons[0], request.buttons[1], request.buttons[2],
+        reply ? PopupAction(popup, [reply](int id, std::string text) { reply(id, text); }) : PopupAction());
+  });
+  words->AskState.Subscribe(popup, [](PlayScreenState& state) { state.popupShowing |= PopupWindow::isVisible(); });
+}
 
 constexpr int kDepth = 1000;  // above the phone, the HUD and every other window
 constexpr theme::ButtonColours kPinkButton{Color::Rgb(0xf27bb5), Color::Rgb(0xc9528f)};
@@ -233,9 +319,13 @@ PopupWindow& BuildPopupScreen(Node& ui) {
   popup.ButtonX->OnClick(popup, &PopupWindow::Click_ButtonX);
   popup.LabelButtonX = &Caption(*popup.ButtonX);
 
+  popup.SetNeighbours(MakeGamePopupNeighbours());
+  ListenToGameText(popup);
   popup.paintButton = [](Button& button, const std::string& sprite) { PaintButton(button, ColoursOf(sprite)); };
   popup.paintWindow = [&popup](const std::string& sprite) { PaintWindow(popup, sprite); };
   return popup;
 }
+
+std::unique_ptr<PopupNeighbours> MakeGamePopupNeighbours() { return std::make_unique<GamePopupNeighbours>(); }
 
 }  // namespace gh

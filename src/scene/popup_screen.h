@@ -2,11 +2,19 @@
 // some popup styles show, wired to the popup queue.
 #pragma once
 
+#include <memory>
+
 namespace gh {
 
 class Node;
+class PopupNeighbours;
 class PopupWindow;
 
+// Also hands the game's prompts (game text) to the queue and tells it when a popup is up.
 PopupWindow& BuildPopupScreen(Node& ui);
+
+// The neighbours of the popup layer, the speech bubble and the disclaimer in the running game: the controller, the
+// phone, the game text and the switches of the scene.
+std::unique_ptr<PopupNeighbours> MakeGamePopupNeighbours();
 
 }  // namespace gh

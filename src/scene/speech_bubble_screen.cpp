@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "presentation/speech_bubble.h"
 #include "scene/build.h"
+#include "scene/popup_screen.h"
 
 namespace gh {
 
@@ -16,6 +17,7 @@ constexpr Vec2 kAboveHead{-20, 172};  // the tail's tip, just over the character
 SpeechBubble& BuildSpeechBubbleScreen(Node& ui) {
   Node& root = ui.AddChild("Speech");
   SpeechBubble& speech = root.Add<SpeechBubble>();
+  speech.SetNeighbours(MakeGamePopupNeighbours());
   Panel& panel = AddPanel(root, "SpeechPanel", {.depth = kDepth});
 
   Node& bubble = panel.node().AddChild("SpeechBubble");

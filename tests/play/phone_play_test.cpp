@@ -28,6 +28,9 @@ struct PhonePlay : ::testing::Test {
     Do({"wait", 0.5});
     Do({"tap", "ConsentAccept"});
     Do({"wait", 1});
+    // The start-up disclaimer: a returning player taps it away, a new player reads it to the end.
+    if (!firstPlay) Do({"tap", "Disclaimer"});
+    Do({"wait", firstPlay ? 9 : 1});
   }
   bool Shows(const std::string& name) {
     json look = Do({"look"});

@@ -25,6 +25,19 @@ TEST_F(Play, ANewPlayerReadsTheWholeDisclaimerBeforePlayBegins) {
   EXPECT_FALSE(Shows("Disclaimer"));
 }
 
+TEST_F(Play, AReturningPlayerTapsTheDisclaimerAwayAndPlays) {
+  Do({"set", "GHDAT_6", 0});
+  Launch();
+  Tap("ConsentAccept");
+  Wait(1);
+  ASSERT_TRUE(Shows("DisclaimerText"));
+  EXPECT_TRUE(Covered(Look(), "MiningArea"));
+  Tap("Disclaimer");
+  Wait(0.6);
+  EXPECT_FALSE(Shows("DisclaimerText"));
+  EXPECT_FALSE(Covered(Look(), "MiningArea"));
+}
+
 TEST_F(Play, APopupCoversThePlayScreenAnswersItsButtonAndTheBackKey) {
   Launch();
   Tap("ConsentAccept");

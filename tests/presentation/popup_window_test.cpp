@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_text.h"
 #include "engine/ui/box.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/sequence.h"
+
 namespace gh {
 
 class PopupNeighbours {
@@ -17,7 +19,8 @@ class PopupNeighbours {
   // The controller.
   virtual bool TapBuffRunning() const { return false; }
   virtual void EventEnsureTime(float seconds) { (void)seconds; }
-  virtual void StartVeriduviGiftEffect() {}
+  // The controller's effect while the Veriduvi gift shows; the popup layer runs it. None by default.
+  virtual Sequence VeriduviGiftEffectCR() { return {}; }
   virtual void StopAutoTap() {}
   virtual bool DebugFastMode() const { return false; }
   virtual void SetSleepMode(bool on) { (void)on; }
