@@ -506,8 +506,6 @@ Sequence PopupWindow::WindowAnimateOnCR() {
     window->SetRotation(0);
   }
   ResetButtonAnchors();
-  for (const Handle<Label>& l : {LabelButton1, LabelButton3})
-    if (Label* label = l.get()) label->node().SetPosition({label->node().position().x, 0.5f});
   _isQueueing = false;
   SetShown(BGTint, true);
   if (!window) co_return;

@@ -248,6 +248,16 @@ void SpeechBubble::CharTimeTravelResponse() {
   Show(MyListExtensions::PickRandom(_charTimeTravel, _random));
 }
 
+Sequence SpeechBubble::crTestSpeechBubble() {
+  for (;;) {
+    for (int i = 0; i < 6 && !_charIdleLines.empty(); ++i) {
+      Show(MyListExtensions::PickRandom(_charIdleLines, _random), 0, false, 3);
+      co_await Seconds(std::uniform_real_distribution<float>(0, 1)(_random));
+    }
+    co_await Seconds(3);
+  }
+}
+
 // ---- Life cycle ----
 
 void SpeechBubble::Setup() {

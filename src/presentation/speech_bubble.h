@@ -45,6 +45,8 @@ class SpeechBubble : public Singleton<SpeechBubble>, public HasPopupNeighbours {
   void CharEventResponse(bool bPositive, std::string sOption);
   void CharTimeTravelResponse();
   void OnEraChange();
+  // A developer's stress test that no flow starts: random idle lines, six in a row, again and again.
+  Sequence crTestSpeechBubble();
 
   // Scene parts, set by the screen. The background is the bubble's shape, with its tap area.
   Handle<Node> SpeechBubbleParent, BlockSpeechInput, FingerPointer;

@@ -11,7 +11,7 @@ namespace gh {
 
 namespace {
 constexpr int kDepth = 200;           // over the room and the HUD, under the phone and every window
-constexpr Vec2 kAboveHead{-20, 172};  // the tail's tip, just over the character's head
+constexpr Vec2 kAboveHead{-20, 150};  // the tail's tip, just over the character's head
 }  // namespace
 
 SpeechBubble& BuildSpeechBubbleScreen(Node& ui) {
@@ -50,14 +50,13 @@ SpeechBubble& BuildSpeechBubbleScreen(Node& ui) {
 
   Label& line = AddLabel(bg.node(), "SpeechText",
                          {.at = {0, 32},
-                          .size = {300, 480},
+                          .size = {300, 120},  // a long line shrinks rather than cover the news bar
                           .style = theme::kBody,
-                          .overflow = TextOverflow::Wrap,
+                          .overflow = TextOverflow::ShrinkToFit,
                           .pivot = {0.5f, 0},
                           .depth = 4});
   TextStyle style = line.style();
   style.align = TextAlign::Bottom;
-  style.size = 21;
   line.SetStyle(style);
   speech.LabelSpeechBubble = &line;
 
