@@ -84,16 +84,25 @@ class GamePopupNeighbours final : public PopupNeighbours {
   }
 };
 
+// A style by the name a neighbour gives it; the controller writes the push message out in full.
+PopupWindowStyle StyleNamed(const std::string& name) {
+  if (name == "PushMessage") return PopupWindowStyle::PushMsg;
+  return EnumParse<PopupWindowStyle>(name).value_or(PopupWindowStyle::Main);
+}
+
+// A neighbour's reply, owned by the popup layer.
+PopupAction Relay(PopupWindow& popup, const std::function<void(int, const std::string&)>& reply) {
+  if (!reply) return {};
+  return PopupAction(popup, [reply](int id, std::string text) { reply(id, text); });
+}
+
 // The game text's prompts go through the queue, and its questions about what is on screen hear of the popups.
 void ListenToGameText(PopupWindow& popup) {
   GameText* words = GameText::InstanceIfAny();
   if (!words) return;
   words->OnPrompt.Subscribe(popup, [&popup](const PromptRequest& request) {
-    PopupWindowStyle style = EnumParse<PopupWindowStyle>(request.style).value_or(PopupWindowStyle::Main);
-    auto reply = request.reply;
-    PopupWindow::Show(
-        style, request.title, request.text, request.icon, request.buttons[0], request.buttons[1], request.buttons[2],
-        reply ? PopupAction(popup, [reply](int id, std::string text) { reply(id, text); }) : PopupAction());
+    PopupWindow::Show(StyleNamed(request.style), request.title, request.text, request.icon, request.buttons[0],
+                      request.buttons[1], request.buttons[2], Relay(popup, request.reply));
   });
   words->AskState.Subscribe(popup, [](PlayScreenState& state) { state.popupShowing |= PopupWindow::isVisible(); });
 }
@@ -324,6 +333,17 @@ PopupWindow& BuildPopupScreen(Node& ui) {
   popup.paintButton = [](Button& button, const std::string& sprite) { PaintButton(button, ColoursOf(sprite)); };
   popup.paintWindow = [&popup](const std::string& sprite) { PaintWindow(popup, sprite); };
   return popup;
+}
+
+void ShowPopupRequest(const PopupRequest& request) {
+  PopupWindow* popup = PopupWindow::Instance();
+  if (!popup) return;
+  // A popup that pays what is already earned answers with its confirming button when it is cleared away unasked.
+  int settleId = 0;
+  if (request.paysOnClose) settleId = !request.button3.empty() ? 3 : !request.button2.empty() ? 2 : 1;
+  PopupWindow::Show(StyleNamed(request.style), request.title, request.text, request.icon, request.button1,
+                    request.button2, request.button3, Relay(*popup, request.callback), request.extra, "", "", {},
+                    settleId);
 }
 
 std::unique_ptr<PopupNeighbours> MakeGamePopupNeighbours() { return std::make_unique<GamePopupNeighbours>(); }

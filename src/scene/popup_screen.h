@@ -9,9 +9,13 @@ namespace gh {
 class Node;
 class PopupNeighbours;
 class PopupWindow;
+struct PopupRequest;
 
 // Also hands the game's prompts (game text) to the queue and tells it when a popup is up.
 PopupWindow& BuildPopupScreen(Node& ui);
+
+// Queues a controller's popup; the controller's neighbours in the running game forward ShowPopup here.
+void ShowPopupRequest(const PopupRequest& request);
 
 // The neighbours of the popup layer, the speech bubble and the disclaimer in the running game: the controller, the
 // phone, the game text and the switches of the scene.

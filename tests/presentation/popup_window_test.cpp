@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_text.h"
+#include "core/panel_main/panel_main_neighbours.h"
 #include "engine/ui/box.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -299,6 +300,19 @@ TEST(PopupWindow, CloseAllSettlesEarnedPopupsOnceAndDropsTheRestUnheard) {
   p.Seconds(2);
   EXPECT_EQ(p.answers.size(), 2u);
   EXPECT_FALSE(PopupWindow::isVisible());
+}
+
+TEST(PopupWindow, TheControllersPopupsKeepTheirStyleAndAnEarnedOneSettlesWithItsConfirmingButton) {
+  Popups p;
+  std::vector<Answer> heard;
+  auto record = [&](int id, const std::string& text) { heard.push_back({id, text}); };
+  ShowPopupRequest({.style = "PushMessage", .title = "Hello", .button2 = "OK!", .callback = record});
+  ShowPopupRequest(
+      {.style = "Phone", .title = "Hidden Veriduvi", .button3 = "COLLECT", .callback = record, .paysOnClose = true});
+  p.Open();
+  EXPECT_EQ(p.popup.currentEntry()->style, Style::PushMsg);
+  PopupWindow::CloseAll();
+  EXPECT_EQ(heard, (std::vector<Answer>{{3, "COLLECT"}}));
 }
 
 TEST(PopupWindow, WhatAStyleShowsOrMovesIsPutBackOnClose) {
