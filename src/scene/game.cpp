@@ -19,9 +19,12 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "scene/consent_screen.h"
+#include "scene/disclaimer_screen.h"
 #include "scene/hud_screen.h"
 #include "scene/phone_screen.h"
 #include "scene/play_screen.h"
+#include "scene/popup_screen.h"
+#include "scene/speech_bubble_screen.h"
 #include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
 
@@ -83,7 +86,10 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   ui_ = &ui.Add<UiSystem>();
   PanelMain& main = BuildPlayScreen(ui);
   BuildPhoneScreen(ui, BuildHudScreen(ui), main);
-  BuildConsentScreen(ui, nullptr);
+  Node& disclaimer = BuildDisclaimerScreen(ui);
+  BuildConsentScreen(ui, &disclaimer);
+  BuildSpeechBubbleScreen(ui);
+  BuildPopupScreen(ui);
 }
 
 void Game::Draw(Renderer& renderer) {

@@ -8,10 +8,13 @@ struct PhonePlay : Play {
   // A returning player, past the consent panel; a new one starts without the bottom bar.
   void Start(bool firstPlay = false) {
     if (!firstPlay) Do({"set", "GHDAT_6", 0});
-    Launch();
-    Wait(0.5);
-    Tap("ConsentAccept");
-    Wait(1);
+    Do({"launch"});
+    Do({"wait", 0.5});
+    Do({"tap", "ConsentAccept"});
+    Do({"wait", 1});
+    // The start-up disclaimer: a returning player taps it away, a new player reads it to the end.
+    if (!firstPlay) Do({"tap", "Disclaimer"});
+    Do({"wait", firstPlay ? 9 : 1});
   }
   void TapAndSettle(const std::string& target) {
     Tap(target);

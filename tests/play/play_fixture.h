@@ -46,6 +46,9 @@ class Play : public ::testing::Test {
     return false;
   }
 
+  // The game itself, for scenarios that make it ask something as only a later feature would.
+  Driver& driver() { return *driver_; }
+
   // A new driver process on the same data folder, as a player who comes back.
   void Restart() { driver_ = std::make_unique<Driver>(Options()); }
 

@@ -1,0 +1,71 @@
+#include "engine/scene/handle.h"
+#include "play_fixture.h"
+#include "presentation/popup_window.h"
+#include "scene/game.h"
+
+namespace gh::play {
+namespace {
+
+bool Covered(const nlohmann::json& look, const std::string& name) {
+  for (const auto& item : look["controls"])
+    if (item["name"] == name) return item["covered"];
+  return false;
+}
+
+TEST_F(Play, ANewPlayerReadsTheWholeDisclaimerBeforePlayBegins) {
+  Launch();
+  Tap("ConsentAccept");
+  Wait(1);
+  ASSERT_TRUE(Shows("DisclaimerText"));
+  Tap("Disclaimer");
+  Wait(5);
+  EXPECT_TRUE(Shows("DisclaimerText")) << "a new player cannot tap it away";
+  Wait(8);
+  EXPECT_FALSE(Shows("DisclaimerText"));
+  EXPECT_FALSE(Shows("Disclaimer"));
+}
+
+TEST_F(Play, AReturningPlayerTapsTheDisclaimerAwayAndPlays) {
+  Do({"set", "GHDAT_6", 0});
+  Launch();
+  Tap("ConsentAccept");
+  Wait(1);
+  ASSERT_TRUE(Shows("DisclaimerText"));
+  EXPECT_TRUE(Covered(Look(), "MiningArea"));
+  Tap("Disclaimer");
+  Wait(0.6);
+  EXPECT_FALSE(Shows("DisclaimerText"));
+  EXPECT_FALSE(Covered(Look(), "MiningArea"));
+}
+
+TEST_F(Play, APopupCoversThePlayScreenAnswersItsButtonAndTheBackKey) {
+  Launch();
+  Tap("ConsentAccept");
+  Wait(14);
+  Object owner;
+  std::vector<int> answers;
+  auto ask = [&](std::string title) {
+    Game::Running running(*driver().game());
+    PopupWindow::Show(PopupWindowStyle::Phone, std::move(title), "Your miner found a shiny coin.", "", "LATER", "",
+                      "TAKE IT", PopupAction(owner, [&](int id, std::string) { answers.push_back(id); }));
+  };
+  ask("Lucky find!");
+  Wait(1);
+  nlohmann::json look = Look();
+  ASSERT_TRUE(Shows("PopupButton3"));
+  EXPECT_FALSE(Covered(look, "PopupButton3"));
+  Tap("TAKE IT");
+  Wait(1);
+  EXPECT_EQ(answers, std::vector<int>{3});
+  EXPECT_FALSE(Shows("PopupButton3"));
+
+  ask("Another one");
+  Wait(1);
+  Do({"back"});
+  Wait(1);
+  EXPECT_EQ(answers, (std::vector<int>{3, 4}));
+  EXPECT_FALSE(Shows("PopupButton1"));
+}
+
+}  // namespace
+}  // namespace gh::play
