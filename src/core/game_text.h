@@ -60,7 +60,7 @@ struct PlayScreenState {
 };
 
 // What a popup's icon is drawn from (main 0, secondary 1, backdrop 2); the popup queue defines it.
-enum class SpriteAtlasID : uint8_t;
+enum class SpriteAtlasID : int32_t;
 
 class GameText : public Singleton<GameText> {
  public:

@@ -47,7 +47,8 @@ enum class PopupWindowStyle : uint8_t {
 };
 
 // Which atlas holds a popup's icon: main 0, secondary 1, backdrop 2 (core/game_text.h names them).
-enum class SpriteAtlasID : int32_t;
+// Which atlas a popup's icon comes from.
+enum class SpriteAtlasID : int32_t { main = 0, secondary = 1, backdrop = 2 };
 
 template <class E>
 struct EnumTable;

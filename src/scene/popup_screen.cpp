@@ -100,10 +100,7 @@ PopupAction Relay(PopupWindow& popup, const std::function<void(int, const std::s
 void ListenToGameText(PopupWindow& popup) {
   GameText* words = GameText::InstanceIfAny();
   if (!words) return;
-  words->OnPrompt.Subscribe(popup, [&popup](const PromptRequest& request) {
-    PopupWindow::Show(StyleNamed(request.style), request.title, request.text, request.icon, request.buttons[0],
-                      request.buttons[1], request.buttons[2], Relay(popup, request.reply));
-  });
+  words->OnPrompt.Subscribe(popup, [](const PopupRequest& request) { ShowPopupRequest(request); });
   words->AskState.Subscribe(popup, [](PlayScreenState& state) { state.popupShowing |= PopupWindow::isVisible(); });
 }
 

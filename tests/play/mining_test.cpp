@@ -18,12 +18,15 @@ class Mining : public Play {
       if (label["name"] == name) return label["text"].get<std::string>();
     return "";
   }
-  // Launches and accepts the consent panel when it shows.
+  // Launches, accepts the consent panel when it shows, and gets past the start-up disclaimer (a new player reads it
+  // to its end, a returning one taps it away).
   void LaunchAndAccept() {
     Launch();
     Wait(0.1);
     if (Shows("ConsentAccept")) Tap("ConsentAccept");
-    Wait(2);
+    Wait(1);
+    if (Shows("Disclaimer")) Tap("Disclaimer");
+    for (int i = 0; i < 20 && Shows("Disclaimer"); ++i) Wait(1);
   }
 };
 
@@ -85,6 +88,7 @@ TEST_F(Mining, IncomeAndTheInvestmentBuffFollowTheClock) {
   GameDB::CreateInvestments(GameEra::Modern, DB_Investments::Instance(), investments);
   const InvestmentEntry& first = investments.at(0);
   Do({"set", "GHDAT_DBI_" + std::to_string(first.rowID) + "-108", 10});
+  Do({"set", "GHDAT_6", 0});     // a returning player, who taps the disclaimer away
   Do({"set", "GHDAT_21", 1});    // a running investment buff
   Do({"set", "GHDAT_20", 5.0});  // with five seconds left
   Do({"set", "GHDAT_22", 3});    // at three times the income
