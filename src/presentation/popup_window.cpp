@@ -1,5 +1,7 @@
 #include "presentation/popup_window.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/game_text.h"
@@ -273,8 +275,19 @@ void PopupWindow::LayOut() {
   // Room for the amount row of the offline earnings, above the buttons.
   contentAt.y += _extraHeight * kWindowUnit / 2;
   height += _extraHeight;
-  Place(LabelContent, contentAt);
   SetWindowSize(width, height);
+  // The text never runs under the buttons or off the window: its box is cut to what the window leaves between the
+  // title and the button row, and it shrinks to fit there.
+  if (Label* l = LabelContent.get()) {
+    float half = height * kWindowUnit / 2;
+    float top = std::min(contentAt.y + l->size().y / 2, half - 36);
+    float bottom = std::max(contentAt.y - l->size().y / 2, -half + kButtonBottom + 64 + 10);
+    if (top > bottom) {
+      l->SetSize({l->size().x, top - bottom});
+      contentAt.y = (top + bottom) / 2;
+    }
+  }
+  Place(LabelContent, contentAt);
 
   SetButtonSprite(1, colour1);
   SetButtonSprite(2, colour2);

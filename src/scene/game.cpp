@@ -5,6 +5,7 @@
 #include "core/game_text.h"
 #include "core/game_vars.h"
 #include "core/my_settings.h"
+#include "core/panel_main.h"
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
 #include "core/timer_manager.h"
@@ -20,6 +21,7 @@
 #include "platform/platform.h"
 #include "scene/consent_screen.h"
 #include "scene/disclaimer_screen.h"
+#include "scene/game_neighbours.h"
 #include "scene/hud_screen.h"
 #include "scene/phone_screen.h"
 #include "scene/play_screen.h"
@@ -85,6 +87,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   PanelMain& main = BuildPlayScreen(ui);
+  main.SetNeighbours(MakeGameNeighbours());
   BuildPhoneScreen(ui, BuildHudScreen(ui), main);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);

@@ -27,6 +27,7 @@ class Mining : public Play {
     Wait(1);
     if (Shows("Disclaimer")) Tap("Disclaimer");
     for (int i = 0; i < 20 && Shows("Disclaimer"); ++i) Wait(1);
+    PassPopups();
   }
 };
 

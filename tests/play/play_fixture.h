@@ -49,6 +49,21 @@ class Play : public ::testing::Test {
   // The game itself, for scenarios that make it ask something as only a later feature would.
   Driver& driver() { return *driver_; }
 
+  // Answers whatever popups the game puts up, with their first shown button, until none is left.
+  void PassPopups() {
+    for (int i = 0; i < 8; ++i) {
+      bool answered = false;
+      for (const char* button : {"PopupButton2", "PopupButton3", "PopupButton1"})
+        if (Shows(button)) {
+          Tap(button);
+          Wait(1);
+          answered = true;
+          break;
+        }
+      if (!answered) return;
+    }
+  }
+
   // A new driver process on the same data folder, as a player who comes back.
   void Restart() { driver_ = std::make_unique<Driver>(Options()); }
 

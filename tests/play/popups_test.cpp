@@ -39,9 +39,12 @@ TEST_F(Play, AReturningPlayerTapsTheDisclaimerAwayAndPlays) {
 }
 
 TEST_F(Play, APopupCoversThePlayScreenAnswersItsButtonAndTheBackKey) {
+  Do({"set", "GHDAT_6", 0});  // a returning player: no welcome popup in the way
   Launch();
   Tap("ConsentAccept");
-  Wait(14);
+  Wait(1);
+  Tap("Disclaimer");
+  Wait(2);
   Object owner;
   std::vector<int> answers;
   auto ask = [&](std::string title) {
