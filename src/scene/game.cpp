@@ -2,6 +2,7 @@
 
 #include "core/d.h"
 #include "core/developer_settings.h"
+#include "core/game_vars.h"
 #include "core/my_settings.h"
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
@@ -17,6 +18,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "scene/consent_screen.h"
+#include "scene/play_screen.h"
 #include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
 
@@ -72,8 +74,10 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   sprites_ = &services.Add<SpriteLibrary>(assets_);
   services.Add<QuorvelAnalytics>();
   services.Add<MyAnalytics>();
+  services.Add<GameVars>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
+  BuildPlayScreen(ui);
   BuildConsentScreen(ui, nullptr);
 }
 
