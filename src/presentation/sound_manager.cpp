@@ -71,11 +71,88 @@ constexpr double kLongSongSecs = 110;
 constexpr double kWillLoopBeforeEnd = 3, kLoopedBelow = 5;
 constexpr float kQuickTestSecs = 8;
 
+// The sound bank: one baked clip per group, every group levelled alike by the baker. The Era4 drone groups have no
+// SoundName; they are played by the era's name.
+struct BankEntry {
+  std::string_view group, file;
+};
+constexpr BankEntry kBank[] = {
+    {"CashRegister", "coins/CashRegister.ogg"},
+    {"CoinBonus", "coins/CoinBonus.ogg"},
+    {"CoinNormal", "coins/CoinNormal.ogg"},
+    {"DeraravuVuccess", "coins/DeraravuVuccess.ogg"},
+    {"VeriduviDrop", "coins/VeriduviDrop.ogg"},
+    {"Era2DroneLoop", "drone/Era2DroneLoop.ogg"},
+    {"Era2DroneTap", "drone/Era2DroneTap.ogg"},
+    {"Era3DroneLoop", "drone/Era3DroneLoop.ogg"},
+    {"Era3DroneTap", "drone/Era3DroneTap.ogg"},
+    {"Era4DroneLoop", "drone/Era4DroneLoop.ogg"},
+    {"Era4DroneTap", "drone/Era4DroneTap.ogg"},
+    {"drone_dropbox", "drone/drone_dropbox.ogg"},
+    {"drone_loop", "drone/drone_loop.ogg"},
+    {"drone_openbox", "drone/drone_openbox.ogg"},
+    {"TimeTravelPart1", "events/TimeTravelPart1.ogg"},
+    {"TimeTravelPart2", "events/TimeTravelPart2.ogg"},
+    {"bonusTapLoop", "events/bonusTapLoop.ogg"},
+    {"casino_bigwin", "events/casino_bigwin.ogg"},
+    {"casino_start", "events/casino_start.ogg"},
+    {"casino_win", "events/casino_win.ogg"},
+    {"fanfare1", "events/fanfare1.ogg"},
+    {"fanfare1_alt", "events/fanfare1_alt.ogg"},
+    {"fanfare2", "events/fanfare2.ogg"},
+    {"fanfare2_alt", "events/fanfare2_alt.ogg"},
+    {"newMail", "events/newMail.ogg"},
+    {"openMail", "events/openMail.ogg"},
+    {"specialevent_dealcards", "events/specialevent_dealcards.ogg"},
+    {"specialevent_negativeEffect", "events/specialevent_negativeEffect.ogg"},
+    {"specialevent_pickcard", "events/specialevent_pickcard.ogg"},
+    {"talkingSounds_1", "talk/talkingSounds_1.ogg"},
+    {"talkingSounds_2", "talk/talkingSounds_2.ogg"},
+    {"talkingSounds_3", "talk/talkingSounds_3.ogg"},
+    {"talkingSounds_4", "talk/talkingSounds_4.ogg"},
+    {"talkingSounds_5", "talk/talkingSounds_5.ogg"},
+    {"talkingSounds_6", "talk/talkingSounds_6.ogg"},
+    {"TypingFast", "typing/TypingFast.ogg"},
+    {"TypingNormal", "typing/TypingNormal.ogg"},
+    {"CameraBeep", "ui/CameraBeep.ogg"},
+    {"CameraFocusShoot", "ui/CameraFocusShoot.ogg"},
+    {"POPMouth1", "ui/POPMouth1.ogg"},
+    {"POPMouth2", "ui/POPMouth2.ogg"},
+    {"PowerDown", "ui/PowerDown.ogg"},
+    {"UIClickTap", "ui/UIClickTap.ogg"},
+    {"UIClickTap2", "ui/UIClickTap2.ogg"},
+    {"UIError", "ui/UIError.ogg"},
+    {"alertBadge", "ui/alertBadge.ogg"},
+    {"phoneback", "ui/phoneback.ogg"},
+    {"phoneforward", "ui/phoneforward.ogg"},
+    {"switchLocations", "ui/switchLocations.ogg"},
+};
+
 }  // namespace
 
 std::span<const std::pair<SoundName, std::string_view>> EnumTable<SoundName>::Entries() { return kSoundNames; }
 
-SoundManager::SoundManager() = default;
+SoundManager::SoundManager()
+    : Era1Clips{"../music/modern/ModernTheme1.ogg"},
+      Era1AmbientClips(4, "ambience/AmbientModern.ogg"),
+      PhoneClip("../music/phone/PhoneTune.ogg") {}
+
+void SoundManager::RegisterBank() {
+  AudioSystem* audio = Audio();
+  if (!audio) return;
+  for (const BankEntry& entry : kBank)
+    if (!audio->HasGroup(std::string(entry.group)))
+      audio->AddGroup(std::string(entry.group), {{std::string(entry.file)}, 1});
+}
+
+void SoundManager::AddSources() {
+  auto source = [this](Handle<AudioSource>& handle, const char* name, int stream) {
+    if (!handle) handle = &node().AddChild(name).Add<AudioSource>(stream);
+  };
+  source(MusicMain, "MusicMain", 0);
+  source(MusicPhone, "MusicPhone", 1);
+  source(SoundAmbient, "SoundAmbient", 2);
+}
 SoundManager::~SoundManager() = default;
 
 AudioSystem* SoundManager::Audio() {
@@ -184,6 +261,9 @@ void SoundManager::Setup() {
   uint64_t seed = 17;
   if (PlatformHost* host = PlatformHost::InstanceIfAny()) seed = host->platform().clock().RandomSeed();
   _rng.seed(static_cast<std::mt19937::result_type>(seed ^ 0x50a7d));
+  LoadSwitches();
+  RegisterBank();
+  AddSources();
   EnableSteps();
 }
 

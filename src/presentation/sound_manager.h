@@ -150,6 +150,9 @@ class SoundManager : public Singleton<SoundManager> {
 
  private:
   static AudioSystem* Audio();
+  void RegisterBank();
+  // The three streams, made on the manager's node unless the scene gave them.
+  void AddSources();
   float RandomRange(float lo, float hi);
   int RandomInt(int lo, int hiExclusive);
   void StartSilence(float seconds);

@@ -4,6 +4,7 @@
 #include "core/developer_settings.h"
 #include "core/game_vars.h"
 #include "core/my_settings.h"
+#include "core/panel_main.h"
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
 #include "core/timer_manager.h"
@@ -17,8 +18,12 @@
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "presentation/atlas_manager.h"
+#include "presentation/sound_manager.h"
 #include "scene/consent_screen.h"
+#include "scene/customizer_screen.h"
 #include "scene/play_screen.h"
+#include "scene/room_screen.h"
 #include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
 
@@ -75,9 +80,12 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.Add<QuorvelAnalytics>();
   services.Add<MyAnalytics>();
   services.Add<GameVars>();
+  services.AddChild("Atlases").Add<AtlasManager>();
+  services.AddChild("Sound").Add<SoundManager>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
-  BuildPlayScreen(ui);
+  Avatar& avatar = BuildRoomScreen(BuildPlayScreen(ui).node());
+  BuildCustomizerScreen(ui, avatar);
   BuildConsentScreen(ui, nullptr);
 }
 
