@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kCard{500, 900};
 constexpr Vec2 kArrow{52, 52};
-constexpr float kRowStep = 62;
+constexpr float kRowStep = 58;
 constexpr TextStyle kRowLabel{.weight = FontWeight::Bold, .size = 19, .color = theme::kInk, .maxLines = 1};
 
 // One stepping control: the avatar knows it by its node's name.
@@ -46,21 +46,21 @@ void BuildCustomizerScreen(Node& ui, Avatar& avatar) {
   AddLabel(card, "Title", {.at = {0, 410}, .size = {440, 44}, .text = "Make it you!", .style = theme::kTitle});
 
   // The preview: the same drawing as at the desk, larger, on a soft round backdrop.
-  AddBox(card, "PreviewBack", {.at = {0, 280}, .size = {230, 200}, .colour = theme::kCardShadow, .radius = 100});
+  AddBox(card, "PreviewBack", {.at = {0, 250}, .size = {230, 190}, .colour = theme::kCardShadow, .radius = 100});
   Node& preview = card.AddChild("Preview");
-  preview.SetPosition({6, 320});
-  preview.SetScale(1.5f);
+  preview.SetPosition({6, 280});
+  preview.SetScale(1.3f);
   AddAvatarDrawing(avatar, preview, {"CharMaleHandsIdle00", "CharFace00", "CharMaleHair1", false}, 10);
 
   Button& gender = AddButton(
-      card, "Gender", {.at = {-185, 300}, .size = {64, 64}, .colours = theme::kBlueButton, .icon = "Avatar-GenderM"});
+      card, "Gender", {.at = {-185, 270}, .size = {64, 64}, .colours = theme::kBlueButton, .icon = "Avatar-GenderM"});
   gender.OnClick(avatar, [&avatar, node = Handle<Node>(&gender.node())] {
     if (node) avatar.Avatar_Adjust(*node);
   });
-  AddLabel(card, "GenderCaption", {.at = {-185, 252}, .size = {100, 24}, .text = "Switch", .style = theme::kSmall});
+  AddLabel(card, "GenderCaption", {.at = {-185, 222}, .size = {100, 24}, .text = "Switch", .style = theme::kSmall});
 
   Node& nameRow = card.AddChild("NameRow");
-  nameRow.SetPosition({0, 145});
+  nameRow.SetPosition({0, 100});
   AddBox(nameRow, "Field", {.size = {330, 50}, .colour = kWhite, .radius = 12, .outline = theme::kOutline, .depth = 1});
   AvatarNameInput& name = nameRow.AddChild("CharName").Add<AvatarNameInput>();
   name.SetSize({310, 44});
@@ -70,7 +70,7 @@ void BuildCustomizerScreen(Node& ui, Avatar& avatar) {
   name.max_length = 16;
   avatar._LabelCharName = &name;
 
-  float y = 75;
+  float y = 35;
   AddRow(card, avatar, "Skin", y, "Skin", nullptr);
   AddRow(card, avatar, "Hair", y -= kRowStep, "Hair", "Colour");
   avatar._FacialHairChooser = &AddRow(card, avatar, "Face", y -= kRowStep, "Beard", "Colour");
