@@ -145,13 +145,13 @@ void SoundManager::RegisterBank() {
       audio->AddGroup(std::string(entry.group), {{std::string(entry.file)}, 1});
 }
 
-void SoundManager::AddSources() {
-  auto source = [this](Handle<AudioSource>& handle, const char* name, int stream) {
-    if (!handle) handle = &node().AddChild(name).Add<AudioSource>(stream);
-  };
-  source(MusicMain, "MusicMain", 0);
-  source(MusicPhone, "MusicPhone", 1);
-  source(SoundAmbient, "SoundAmbient", 2);
+SoundManager& SoundManager::AddTo(Node& parent) {
+  Node& node = parent.AddChild("Sound");
+  SoundManager& manager = node.Add<SoundManager>();
+  manager.MusicMain = &node.AddChild("MusicMain").Add<AudioSource>(0);
+  manager.MusicPhone = &node.AddChild("MusicPhone").Add<AudioSource>(1);
+  manager.SoundAmbient = &node.AddChild("SoundAmbient").Add<AudioSource>(2);
+  return manager;
 }
 SoundManager::~SoundManager() = default;
 
@@ -263,7 +263,6 @@ void SoundManager::Setup() {
   _rng.seed(static_cast<std::mt19937::result_type>(seed ^ 0x50a7d));
   LoadSwitches();
   RegisterBank();
-  AddSources();
   EnableSteps();
 }
 

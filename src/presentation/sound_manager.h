@@ -80,6 +80,8 @@ class SoundManager : public Singleton<SoundManager> {
  public:
   SoundManager();
   ~SoundManager() override;
+  // The manager on a node of its own, with its three streams (the songs, the phone tune, the ambience) below it.
+  static SoundManager& AddTo(Node& parent);
 
   // ---- Static entry points, callable from anywhere ----
   static void PlaySound(SoundName snd, float volume = 1, float pitch = 1);
@@ -151,8 +153,6 @@ class SoundManager : public Singleton<SoundManager> {
  private:
   static AudioSystem* Audio();
   void RegisterBank();
-  // The three streams, made on the manager's node unless the scene gave them.
-  void AddSources();
   float RandomRange(float lo, float hi);
   int RandomInt(int lo, int hiExclusive);
   void StartSilence(float seconds);

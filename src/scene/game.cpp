@@ -81,7 +81,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.Add<MyAnalytics>();
   services.Add<GameVars>();
   services.AddChild("Atlases").Add<AtlasManager>();
-  services.AddChild("Sound").Add<SoundManager>();
+  SoundManager::AddTo(services);
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   Avatar& avatar = BuildRoomScreen(BuildPlayScreen(ui).node());
