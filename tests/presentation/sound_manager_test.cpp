@@ -5,7 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/ui/button.h"
 #include "presentation/custom_ui_play_sound.h"
-#include "presentation_fixture.h"
+#include "presentation/presentation_fixture.h"
 
 namespace gh {
 namespace {
