@@ -16,9 +16,13 @@ bool HasSprite(const nlohmann::json& look, const std::string& sprite) {
 }
 
 TEST_F(Play, TheRoomShowsTheSeatedCharacterWhoMinesWhenTapped) {
+  Do({"set", "GHDAT_6", 0});  // a returning player, who taps the disclaimer away
   Launch();
   Tap("ConsentAccept");
   Wait(1);
+  Tap("Disclaimer");
+  Wait(1);
+  PassPopups();
   nlohmann::json look = Look();
   for (const char* sprite : {"Room0-Rundown", "Desk0-Old-desk_Desk", "CharLegs00", "CharMaleBody", "CharMaleHair1"})
     EXPECT_TRUE(HasSprite(look, sprite)) << sprite;
