@@ -133,7 +133,10 @@ constexpr BankEntry kBank[] = {
 std::span<const std::pair<SoundName, std::string_view>> EnumTable<SoundName>::Entries() { return kSoundNames; }
 
 SoundManager::SoundManager()
-    : Era1Clips{"../music/modern/ModernTheme1.ogg"},
+    : Era1Clips{"../music/modern/ModernTheme1.ogg", "../music/eras/Era1_RainyWindow.ogg"},
+      Era2Clips{"../music/eras/Era2_CampfireFlute.ogg", "../music/eras/Era2_MammothTrail.ogg"},
+      Era3Clips{"../music/eras/Era3_NeonTransit.ogg", "../music/eras/Era3_OrbitalGarden.ogg"},
+      Era4Clips{"../music/eras/Era4_TavernHearth.ogg", "../music/eras/Era4_KeepAtDusk.ogg"},
       Era1AmbientClips(4, "ambience/AmbientModern.ogg"),
       PhoneClip("../music/phone/PhoneTune.ogg") {}
 
