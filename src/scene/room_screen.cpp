@@ -1,5 +1,7 @@
 #include "scene/room_screen.h"
 
+#include "engine/ui/panel.h"
+
 #include "core/game_era.h"
 #include "core/my_settings.h"
 #include "core/panel_main.h"
@@ -100,6 +102,8 @@ void AddAvatarDrawing(Avatar& avatar, Node& rig, const AvatarDrawing& drawing, i
 Avatar& BuildRoomScreen(Node& playScreen) {
   Node& room = playScreen.AddChild("Room");
   room.SetSiblingIndex(0);
+  // A panel of its own under everything: the top bar and the HUD lie over the room.
+  room.Add<Panel>().SetDepth(0);
   Node& items = room.AddChild("RoomItems");
   const GameEra era = SaveStore::Current() ? SaveStore::Current()->currentEra : GameEra::Modern;
   Vec2 coinSpawn = RoomItemBuilder::kDefaultCoinSpawn;
