@@ -138,7 +138,7 @@ SoundManager::SoundManager()
       Era3Clips{"../music/eras/Era3_NeonTransit.ogg", "../music/eras/Era3_OrbitalGarden.ogg"},
       Era4Clips{"../music/eras/Era4_TavernHearth.ogg", "../music/eras/Era4_KeepAtDusk.ogg"},
       Era1AmbientClips(4, "ambience/AmbientModern.ogg"),
-      PhoneClip("../music/phone/PhoneTune.ogg") {}
+      PhoneClip("../music/phone/On the phone_loop.ogg") {}
 
 void SoundManager::RegisterBank() {
   AudioSystem* audio = Audio();
@@ -418,7 +418,9 @@ void SoundManager::StartNextSong() {
 void SoundManager::FadeIn(AudioSource& aSource, float time) {
   scene().tweens().KillTarget(aSource);
   aSource.SetVolume(0);
-  const float to = !PhoneClip.empty() && aSource.clip() == PhoneClip ? _VolumeOnPhone : _MusicVolume;
+  // The phone tune is known by its clip's name, "On the phone_loop".
+  const bool phoneTune = aSource.clip().find("On the phone_loop") != std::string::npos;
+  const float to = phoneTune ? _VolumeOnPhone : _MusicVolume;
   Tween(aSource).Volume(to, time).Ease(Ease::Linear);
 }
 
