@@ -19,7 +19,9 @@
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "platform/preferences.h"
 #include "presentation/atlas_manager.h"
+#include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
@@ -69,6 +71,20 @@ Game::Game(Platform& platform, const Config& config, std::unique_ptr<AudioDevice
   Build(config, std::move(audio));
   Resize(pixel_width, pixel_height);
   scene_->StartUp();
+  TellOfARecoveredSave();
+}
+
+void Game::TellOfARecoveredSave() {
+  StoreRecovery recovery = save_->prefs().Recovery();
+  if (!recovery.recovered) return;
+  D::LogE("Game: the save was damaged and moved to {0}; {1}", recovery.damagedCopy,
+          recovery.fromBackup ? "the last good copy was loaded" : "no good copy was left");
+  std::string text = recovery.fromBackup
+                         ? "Your saved game was damaged, so your last good save was loaded instead.\n\n"
+                           "The damaged file was kept aside."
+                         : "Your saved game was damaged and no good copy was left, so a new game begins.\n\n"
+                           "The damaged file was kept aside.";
+  PopupWindow::ShowMsg(PopupWindowStyle::Main, "SAVE RESTORED", text);
 }
 
 Game::~Game() {
