@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "presentation/popup_window.h"
 #include "presentation/speech_bubble.h"
+#include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 
 namespace gh {
@@ -59,6 +60,8 @@ class GameNeighbours : public PanelMainNeighbours {
     AudioSystem* audio = scene ? scene->Find<AudioSystem>() : nullptr;
     if (audio && !audio->muted()) audio->Play(std::string(name), volume, pitch);
   }
+
+  void Notify(std::string_view what, std::string_view detail) override { InvestmentsHear(what, detail); }
 };
 
 }  // namespace

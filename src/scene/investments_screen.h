@@ -3,6 +3,8 @@
 // button with the component that lights it; and the simpler investments screen, which only a caller builds.
 #pragma once
 
+#include <string_view>
+
 namespace gh {
 
 class InvestmentsV2;
@@ -12,5 +14,7 @@ class Node;
 // Invest button, or null.
 void BuildInvestmentsScreen(Node& app, Node& ui, Node* barButton);
 InvestmentsV2& BuildInvestmentsV2Screen(Node& parent);
+// What the controller tells the Investments app, its rows and its badge; false for anything else.
+bool InvestmentsHear(std::string_view what, std::string_view detail);
 
 }  // namespace gh

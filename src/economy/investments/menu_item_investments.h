@@ -24,6 +24,7 @@ class MenuItemInvestments : public MenuItemBase {
   Handle<Label> Qty, Price, Value;
   Handle<Sprite> FgFill;        // the tier bar; its full width is what the screen gave it
   Handle<Sprite> priceTagIcon;  // the price tag behind Price
+  Handle<Label> iconStandIn;    // the name's initial, shown on the icon's tile while the icon has no art
   // The tag's look when affordable [0] and when not [1]: sprite names, since the grey tag is drawn, not tinted.
   std::array<std::string, 2> priceTagColors;
   double lastBonusRun = 0;
