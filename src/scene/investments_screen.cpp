@@ -188,7 +188,7 @@ InvestmentsV2& BuildInvestmentsV2Screen(Node& parent) {
     item.TextDetails = &AddLabel(node, "TextDetails",
                                  {.at = {-122, -16}, .size = {200, 60}, .style = theme::kSmall, .pivot = {0, 0.5f}});
     item.TextPrice = &AddLabel(node, "TextPrice", {.at = {160, 34}, .size = {120, 24}, .style = kRowSmall});
-    Button& invest = AddButton(node, "ButtonInvest", {.at = {160, -14}, .size = {120, 64}});
+    Button& invest = AddButton(node, "ButtonInvest", {.at = {160, -14}, .size = {120, 64}, .caption = "Invest"});
     item.ButtonInvest = &invest;
     item.TextButtonAction = invest.node().Find("Caption")->Get<Label>();
     invest.OnClick(item, &InvestmentItemV2::Click_Invest);
