@@ -79,6 +79,25 @@ TEST_F(Investing, TheFirstLotteryTicketIsBoughtWithMinedCoins) {
   EXPECT_EQ(Get("GHDAT_DBI_1-108"), 1);
 }
 
+TEST_F(Investing, HoldingARowKeepsBuyingUntilTheListIsDragged) {
+  Do({"set", "GHDAT_6", 0});
+  Do({"set", "GHDAT_215", SavedDouble(1e6)});
+  Arrive();
+  Tap("BarInvestments");
+  Wait(1);
+  Do({"press", "Inv_Item 000", 0});
+  Wait(0.95);  // units at 0.6, 0.7, 0.8 and 0.9 s
+  EXPECT_EQ(Label("Qty"), "4/5");
+  // Dragging scrolls the list and ends the hold: one more unit at most, before the list took the press.
+  Do({"move", nlohmann::json::array({0, 260}), 0});
+  Do({"move", nlohmann::json::array({0, 360}), 0});
+  Wait(1);
+  Do({"release", 0});
+  EXPECT_FALSE(Shows("Inv_Item 000")) << "scrolled out of view";
+  Quit();
+  EXPECT_LE(Get("GHDAT_DBI_1-108").get<int>(), 5);
+}
+
 TEST_F(Investing, ThreeLotteryTicketsAndTwoComicBooksEarn108KbInAnHourAway) {
   Do({"set", "GHDAT_6", 0});
   Do({"set", "GHDAT_215", SavedDouble(50 + 64 + 82 + 5000 + 6500)});

@@ -76,6 +76,9 @@ void AppInvestments::OnHidden() {
 }
 
 void AppInvestments::Step(float dt) {
+  // The rows' hold timers run from here: rows made while the scene starts up get no steps of their own.
+  for (const Handle<MenuItemInvestments>& row : menuItems)
+    if (row && row->node().shown_self()) row->StepHold(dt);
   updateTimer += dt;
   if (updateTimer <= 0.1f) return;
   updateTimer = 0;

@@ -16,8 +16,6 @@ constexpr Color kUnownedTint = Color::Rgb(0x9aa0b0, 0.5f);
 std::string Amount(double value) { return GHSize::Pretty(value, "{0:0.##}"); }
 }  // namespace
 
-void InvestmentItemV2::Setup() { EnableSteps(); }
-
 InvestmentEntry* InvestmentItemV2::ie() const {
   PanelMain* main = PanelMain::InstanceIfAny();
   if (!main || m_ie < 0) return nullptr;
@@ -67,7 +65,7 @@ void InvestmentItemV2::UpdateEarnBonuses() {
   if (Label* action = TextButtonAction.get()) action->SetText("Invest\n[sup]+" + Amount(unit) + "/s[/sup]");
 }
 
-void InvestmentItemV2::Step(float dt) {
+void InvestmentItemV2::StepPoll(float dt) {
   m_fTimer += dt;
   if (m_fTimer < m_fPollFrequency) return;
   m_fTimer = 0;

@@ -23,8 +23,8 @@ class InvestmentItemV2 : public Component {
   float m_fTimer = 0;
   float m_fPollFrequency = 0.5f;
 
-  void Setup() override;
-  void Step(float dt) override;
+  // The affordability poll, run by the screen each frame while it is shown.
+  void StepPoll(float dt);
 
   InvestmentEntry* ie() const;
   void InitItem(int entryIndex);

@@ -33,6 +33,13 @@ void InvestmentsV2::Start() {
   main->Event_OnPassiveEarningsUpdated.Subscribe(*this, &InvestmentsV2::Event_OnPassiveEarningsUpdated);
   main->Event_OnBonusChanged.Subscribe(*this, &InvestmentsV2::Event_OnBonusChanged);
   Event_OnPassiveEarningsUpdated();
+  EnableSteps();
+}
+
+// The items are made while the scene may still be starting up, so their polls run from here.
+void InvestmentsV2::Step(float dt) {
+  for (const Handle<InvestmentItemV2>& item : m_lItems)
+    if (item) item->StepPoll(dt);
 }
 
 void InvestmentsV2::OnShown() {

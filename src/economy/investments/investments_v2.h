@@ -22,6 +22,7 @@ class InvestmentsV2 : public Component {
 
   void Start() override;
   void OnShown() override;
+  void Step(float dt) override;
 
   void Event_OnPassiveEarningsUpdated();
   void Event_OnBonusChanged();

@@ -39,11 +39,8 @@ InvestmentEntry* MenuItemInvestments::ie() const {
   return index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
 }
 
-void MenuItemInvestments::Setup() { EnableSteps(); }
-
 void MenuItemInvestments::SetEntry(int entryIndex) {
   index = entryIndex;
-  EnableSteps();
   if (Sprite* fill = FgFill.get()) fillWidth_ = fill->size().x;
   InvestmentEntry* entry = ie();
   if (!entry) return;
@@ -114,7 +111,7 @@ void MenuItemInvestments::OnPress(bool isDown) {
 
 void MenuItemInvestments::OnDragStart() { _isDown = false; }
 
-void MenuItemInvestments::Step(float dt) {
+void MenuItemInvestments::StepHold(float dt) {
   timerBuy += dt;
   if (timerBuy < timerBuyDelay) return;
   timerBuy = 0;

@@ -34,8 +34,8 @@ class MenuItemInvestments : public MenuItemBase {
   float timerBuy = 0;
   float timerBuyDelay = 0.1f;
 
-  void Setup() override;
-  void Step(float dt) override;
+  // The hold timer, run by the app each frame while the list is shown.
+  void StepHold(float dt);
 
   void SetEntry(int entryIndex);
   void UpdateItem();

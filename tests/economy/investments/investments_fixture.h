@@ -15,6 +15,12 @@
 
 namespace gh {
 
+struct InitApps : Component {
+  void Start() override {
+    if (AppInvestments* app = AppInvestments::Instance()) app->Init();
+  }
+};
+
 class InvestmentsTest : public ControllerTest {
  protected:
   // Launches with the app closed; open it with Open().
@@ -32,10 +38,11 @@ class InvestmentsTest : public ControllerTest {
     bar = &root.AddChild("BarInvestments");
     BuildInvestmentsScreen(*page, root, bar);
     page->SetShown(false);
+    // As the phone does, the app is initialised while the scene starts up.
+    root.AddChild("Phone").Add<InitApps>();
     scene->StartUp();
     main = &panel;
     app = page->Get<AppInvestments>();
-    app->Init();
     badge = BadgeSelectorInvestments::InstanceIfAny();
   }
   void Open() {
