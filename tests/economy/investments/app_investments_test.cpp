@@ -40,8 +40,11 @@ TEST_F(InvestmentsTest, ARebuildAfterAResetShowsTheEntriesAgainAndRestoresTheScr
   Run(0.5);
   Row(1).Clicked();
   app->uiScrollView->SetOffset(300);
+  badge->latestInvestment = 3;
   main->ResetGame(false);
-  app->OnEraChange();
+  // What the controller tells its neighbours reaches the app and the badge as in the game.
+  for (const std::string& what : n->notes) InvestmentsHear(what, "");
+  EXPECT_EQ(badge->latestInvestment, 0);
   Run(0.1);
   ASSERT_EQ(app->menuItems.size(), 25u);
   EXPECT_EQ(page->FindDeep("Inv_Item 001")->Get<MenuItemInvestments>(), &Row(1));
