@@ -1,6 +1,7 @@
 #include "core/encrypted_settings.h"
 
 #include "core/d.h"
+#include "engine/base/composite_format.h"
 
 #include "engine/base/log.h"
 #include "platform/platform.h"
@@ -28,9 +29,13 @@ void EncryptedSettings::Init(Containers containers) {
 
 std::string EncryptedSettings::SettingsKeyIntStr(SaveKeys sk) { return std::to_string(static_cast<int>(sk)); }
 
-std::string EncryptedSettings::SettingTagString(SaveKeys key) { return "settings.dat?tag=" + SettingsKeyIntStr(key); }
+std::string EncryptedSettings::SettingTagString(SaveKeys key) {
+  return Format("settings.dat?tag={0}", SettingsKeyIntStr(key));
+}
 
-std::string EncryptedSettings::SettingTagStringPrefs(SaveKeys key) { return "save_" + SettingsKeyIntStr(key); }
+std::string EncryptedSettings::SettingTagStringPrefs(SaveKeys key) {
+  return Format("save_{0}", SettingsKeyIntStr(key));
+}
 
 int EncryptedSettings::SettingLoadPrefsEnc(SaveKeys key, int def) {
   return static_cast<int>(Load(key, TaggedKind::Int, def));

@@ -23,8 +23,6 @@ constexpr GameEra kEraModern{1};
 
 thread_local SaveStore* t_current = nullptr;
 
-void LogDevelopment(const std::string& text) { D::Log("{0}", text); }
-
 Preferences* Prefs() {
   SaveStore* store = SaveStore::Current();
   if (!store) {
@@ -162,7 +160,7 @@ bool MySettings::isSaveDisabled() {
 std::string MySettings::GetKeyString(SaveKeys sk, GameEra era) {
   SaveStore* store = SaveStore::Current();
   if (store && store->isSaveDisabled) {
-    LogDevelopment("SaveDisabled key=" + EnumName(sk));
+    D::Log("SaveDisabled key={0}", EnumName(sk));
     store->prefs().DeleteKey("SaveDisabled");
     return "SaveDisabled";
   }
@@ -277,8 +275,7 @@ int MySettings::LoadMigratePP(std::string_view oldKey, SaveKeys skNew, int def) 
     int value = prefs->GetInt(oldKey, 0);
     prefs->DeleteKey(oldKey);
     Save(skNew, value);
-    LogDevelopment("LoadMigratePP Migrated " + std::string(oldKey) + " to " + EnumName(skNew) + " = " +
-                   std::to_string(value));
+    D::Log("LoadMigratePP Migrated {0} to {1} = {2}", std::string(oldKey), EnumName(skNew), value);
   }
   return Load(skNew, def, kEraNone);
 }
@@ -290,8 +287,7 @@ void MySettings::MigrateBigIntToDouble(SaveKeys oldKey, SaveKeys newKey, GameEra
     if (value.IsZero()) return;
     double amount = std::strtod(value.ToString().c_str(), nullptr);
     Save(newKey, amount, land);
-    LogDevelopment("MigrateBigIntToDouble SaveKey=" + EnumName(newKey) +
-                   " DoubleVal=" + GHSize::Pretty(amount, "{0:0.##}"));
+    D::Log("MigrateBigIntToDouble SaveKey={0} DoubleVal={1}", EnumName(newKey), GHSize::Pretty(amount, "{0:0.##}"));
   } catch (...) {
     // An old value that cannot be moved is left to the default; the game goes on.
   }

@@ -19,13 +19,17 @@
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "presentation/atlas_manager.h"
+#include "presentation/sound_manager.h"
 #include "scene/consent_screen.h"
+#include "scene/customizer_screen.h"
 #include "scene/disclaimer_screen.h"
 #include "scene/game_neighbours.h"
 #include "scene/hud_screen.h"
 #include "scene/phone_screen.h"
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/room_screen.h"
 #include "scene/speech_bubble_screen.h"
 #include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
@@ -84,11 +88,15 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.Add<MyAnalytics>();
   services.Add<GameVars>();
   services.Add<GameText>();
+  services.AddChild("Atlases").Add<AtlasManager>();
+  SoundManager::AddTo(services);
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   PanelMain& main = BuildPlayScreen(ui);
   main.SetNeighbours(MakeGameNeighbours());
+  Avatar& avatar = BuildRoomScreen(main.node());
   BuildPhoneScreen(ui, BuildHudScreen(ui), main);
+  BuildCustomizerScreen(ui, avatar);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);

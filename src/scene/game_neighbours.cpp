@@ -3,10 +3,11 @@
 #include "core/gh_app_selection.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/smart_phone.h"
-#include "engine/audio/audio_system.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
+#include "presentation/avatar/avatar.h"
 #include "presentation/popup_window.h"
+#include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
@@ -54,11 +55,49 @@ class GameNeighbours : public PanelMainNeighbours {
   void SpeechClearAndClose() override { SpeechBubble::ClearQueueAndClose(); }
   void SpeechShowNext() override { SpeechBubble::ShowNext(); }
 
+  // The character.
+  bool AvatarExists() const override { return Avatar::InstanceIfAny() != nullptr; }
+  bool CustomizerOpen() const override {
+    const Avatar* avatar = Avatar::InstanceIfAny();
+    return avatar && avatar->isCustomizerOpen;
+  }
+  void CloseCustomizer() override {
+    if (Avatar* avatar = Avatar::InstanceIfAny()) avatar->CloseCustomizer();
+  }
+  void StartCustomizer(bool firstPlay, bool charged) override {
+    // The first play opens it whatever shows; from the store it waits for no window.
+    if (Avatar* avatar = Avatar::InstanceIfAny()) avatar->StartCustomizer(firstPlay, charged);
+  }
+  void SetTypingSpeed(int speed) override {
+    if (Avatar* avatar = Avatar::InstanceIfAny())
+      avatar->CharacterTypingSetSpeed(static_cast<CharacterTypingSpeed>(speed));
+  }
+  bool TypingIdle() const override { return Avatar::CurrentTypingSpeed() <= CharacterTypingSpeed::idle; }
+  std::string CharName() const override {
+    const Avatar* avatar = Avatar::InstanceIfAny();
+    return avatar ? avatar->CharName : "Player";
+  }
+  Node* CharacterNode() const override {
+    Avatar* avatar = Avatar::InstanceIfAny();
+    return avatar ? &avatar->node() : nullptr;
+  }
+
   // Sound.
   void PlaySound(std::string_view name, float volume, float pitch) override {
-    Scene* scene = Scene::Current();
-    AudioSystem* audio = scene ? scene->Find<AudioSystem>() : nullptr;
-    if (audio && !audio->muted()) audio->Play(std::string(name), volume, pitch);
+    SoundManager::PlaySound(name, volume, pitch);
+  }
+  bool MusicEnabled() const override { return SoundManager::MusicEnabled(); }
+  void MuteMusicAndAmbience(bool mute) override {
+    if (mute)
+      SoundManager::MuteMusicAndAmbientTemporarily();
+    else
+      SoundManager::MuteMusicAndAmbientReset();
+  }
+  void BonusTapLoop(bool on) override {
+    if (on)
+      SoundManager::PlaySound(SoundName::bonusTapLoop);
+    else
+      SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
   void Notify(std::string_view what, std::string_view detail) override { InvestmentsHear(what, detail); }

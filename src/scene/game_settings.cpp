@@ -3,6 +3,7 @@
 #include "core/developer_settings.h"
 #include "core/encrypted_settings.h"
 #include "core/game_text.h"
+#include "data/game_center/game_service_ids.h"
 #include "platform/platform_settings.h"
 #include "services/gdpr_accept.h"
 
@@ -15,6 +16,7 @@ const SettingsRegistry& GameSettings() {
     all.Add(EncryptedSettings::kSettings);
     all.Add(kDeveloperSettings);
     all.Add(GDPRAccept::kSettings);
+    all.Add(GameServiceIdSettings());
     all.Add(GameText::kSettings);
     return all;
   }();

@@ -349,3 +349,25 @@ TEST(NodePool, ReusesWhatWasGivenBackAndBuildsOnlyWhenEmpty) {
 
 }  // namespace
 }  // namespace gh
+
+namespace gh {
+namespace {
+
+// Adds a recorder from its own Setup, as a manager that makes its helpers does.
+class Maker : public Component {
+ public:
+  explicit Maker(std::vector<std::string>& journal) : journal_(journal) {}
+  void Setup() override { node().AddChild("Made").Add<Recorder>(journal_, "made"); }
+  std::vector<std::string>& journal_;
+};
+
+TEST(Scene, AComponentAddedDuringStartUpIsSetUpAndStartedInIt) {
+  Scene scene;
+  std::vector<std::string> journal;
+  scene.root().AddChild("Maker").Add<Maker>(journal);
+  scene.StartUp();
+  EXPECT_EQ(journal, (std::vector<std::string>{"made:setup", "made:start", "made:shown"}));
+}
+
+}  // namespace
+}  // namespace gh

@@ -49,11 +49,12 @@ class Play : public ::testing::Test {
   // The game itself, for scenarios that make it ask something as only a later feature would.
   Driver& driver() { return *driver_; }
 
-  // Answers whatever popups the game puts up, with their first shown button, until none is left.
+  // Answers whatever popups the game puts up, with their first shown button, and saves the character when the
+  // customiser shows, until nothing is left in the way.
   void PassPopups() {
     for (int i = 0; i < 8; ++i) {
       bool answered = false;
-      for (const char* button : {"PopupButton2", "PopupButton3", "PopupButton1"})
+      for (const char* button : {"PopupButton2", "PopupButton3", "PopupButton1", "CustomizerSave"})
         if (Shows(button)) {
           Tap(button);
           Wait(1);

@@ -30,8 +30,12 @@ Scene::Bind::~Bind() { current_scene = previous_; }
 void Scene::Register(Component& component) {
   registry_[std::type_index(typeid(component))].push_back(&component);
   if (!started_) return;
+  if (in_start_up_) {
+    pending_setup_.emplace_back(&component);  // joins the start-up's batch
+    return;
+  }
   // Added to a running scene: set up at once, started before the next frame's steps.
-  if (!in_start_up_) {
+  {
     component.set_up_ = true;
     component.Setup();
     if (component.IsShown()) component.OnShown();
@@ -54,16 +58,30 @@ void Scene::StartUp() {
   std::vector<Component*> all;
   root_->GetInChildren(all);
   std::vector<Handle<Component>> handles(all.begin(), all.end());
-  for (auto& handle : handles)
-    if (Component* component = handle.get(); component && !component->set_up_) {
+  // Components added by a Setup or Start join the batch: they are set up and started in the same start-up.
+  auto take_added = [&] {
+    for (auto& added : pending_setup_) handles.push_back(added);
+    pending_setup_.clear();
+  };
+  for (size_t i = 0; i < handles.size(); ++i) {
+    if (Component* component = handles[i].get(); component && !component->set_up_) {
       component->set_up_ = true;
       component->Setup();
     }
-  for (auto& handle : handles)
-    if (Component* component = handle.get(); component && !component->started_) {
+    take_added();
+  }
+  for (size_t i = 0; i < handles.size(); ++i) {
+    Component* component = handles[i].get();
+    if (component && !component->set_up_) {
+      component->set_up_ = true;
+      component->Setup();
+    }
+    if (component && !component->started_) {
       component->started_ = true;
       component->Start();
     }
+    take_added();
+  }
   for (auto& handle : handles)
     if (Component* component = handle.get(); component && component->IsShown()) component->OnShown();
   in_start_up_ = false;
