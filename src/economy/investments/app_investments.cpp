@@ -76,7 +76,7 @@ void AppInvestments::OnHidden() {
 }
 
 void AppInvestments::Step(float dt) {
-  // The rows' hold timers run from here: rows made while the scene starts up get no steps of their own.
+  // The rows' hold timers run here, in list order, in the same frame step as the poll that enables them.
   for (const Handle<MenuItemInvestments>& row : menuItems)
     if (row && row->node().shown_self()) row->StepHold(dt);
   updateTimer += dt;

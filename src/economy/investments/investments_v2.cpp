@@ -36,7 +36,7 @@ void InvestmentsV2::Start() {
   EnableSteps();
 }
 
-// The items are made while the scene may still be starting up, so their polls run from here.
+// The items' polls run from the screen, one loop for all of them.
 void InvestmentsV2::Step(float dt) {
   for (const Handle<InvestmentItemV2>& item : m_lItems)
     if (item) item->StepPoll(dt);
