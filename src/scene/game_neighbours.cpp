@@ -9,6 +9,7 @@
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 
 namespace gh {
@@ -98,6 +99,8 @@ class GameNeighbours : public PanelMainNeighbours {
     else
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
+
+  void Notify(std::string_view what, std::string_view detail) override { InvestmentsHear(what, detail); }
 };
 
 }  // namespace
