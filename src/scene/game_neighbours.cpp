@@ -6,9 +6,11 @@
 #include "engine/audio/audio_system.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
+#include "events/offline_rewards.h"
 #include "presentation/popup_window.h"
 #include "presentation/speech_bubble.h"
 #include "scene/popup_screen.h"
+#include "services/server_settings.h"
 
 namespace gh {
 
@@ -52,6 +54,17 @@ class GameNeighbours : public PanelMainNeighbours {
   bool SpeechVisible() const override { return SpeechBubble::isVisible(); }
   void SpeechClearAndClose() override { SpeechBubble::ClearQueueAndClose(); }
   void SpeechShowNext() override { SpeechBubble::ShowNext(); }
+
+  // The welcome-back popup.
+  bool OfflinePopupVisible() const override { return OfflineRewards::isVisible(); }
+  void OfflinePopupShow(double amount, int64_t seconds) override {
+    if (OfflineRewards* popup = OfflineRewards::InstanceIfAny()) popup->Show(amount, seconds);
+  }
+
+  // The game server's time; the device's when there is no server.
+  std::optional<DateTime> ServerTime() const override {
+    return ServerSettings::InstanceIfAny() ? ServerSettings::ServerTimeNow() : PanelMainNeighbours::ServerTime();
+  }
 
   // Sound.
   void PlaySound(std::string_view name, float volume, float pitch) override {

@@ -5,6 +5,7 @@
 #include "core/game_text.h"
 #include "platform/platform_settings.h"
 #include "services/gdpr_accept.h"
+#include "services/server_settings.h"
 
 namespace gh {
 
@@ -16,6 +17,7 @@ const SettingsRegistry& GameSettings() {
     all.Add(kDeveloperSettings);
     all.Add(GDPRAccept::kSettings);
     all.Add(GameText::kSettings);
+    all.Add(ServerSettings::kSettings);
     return all;
   }();
   return registry;
