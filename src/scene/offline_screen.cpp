@@ -70,9 +70,11 @@ OfflineRewards& BuildOfflineScreen(Node& ui) {
       .OnClick(popup, &OfflineRewards::Click_Close);
 
   // The second window, after a watched video: the single amount and the doubled one.
-  Node& doubled = AddWindow(panel, "OfflineAdCollect", {.size = {472, 420}, .depth = kDepth + 1, .dim = false});
-  popup.goWindowAdCollect = &doubled;
-  doubled.SetShown(false);
+  // It shares the first window's dim, which stays while the first card makes way.
+  Node& doubled =
+      AddWindow(*main.parent(), "OfflineAdCollect", {.size = {472, 420}, .depth = kDepth + 1, .dim = false});
+  popup.goWindowAdCollect = doubled.parent();
+  doubled.parent()->SetShown(false);
   AddHeading(doubled, 176, "Doubled!", theme::kGreenButton);
   popup.lblAdBitcoins =
       &AddLabel(doubled, "OfflineSingle",
