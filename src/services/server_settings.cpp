@@ -107,6 +107,21 @@ Preferences* Prefs() {
   return store ? &store->prefs() : nullptr;
 }
 
+const Clock* PlatformClock() {
+  PlatformHost* host = PlatformHost::InstanceIfAny();
+  return host ? &host->platform().clock() : nullptr;
+}
+
+DateTime LocalNow() {
+  const Clock* clock = PlatformClock();
+  return clock ? PlatformTimeSource::FromEpochMicros(clock->LocalNow().time_since_epoch().count()) : DateTime{};
+}
+
+int64_t UpTimeSeconds() {
+  const Clock* clock = PlatformClock();
+  return clock ? clock->UpTimeMs() / 1000 : 0;
+}
+
 PanelMainNeighbours* Neighbours() {
   PanelMain* main = PanelMain::InstanceIfAny();
   return main ? &main->neighbours() : nullptr;
@@ -219,19 +234,16 @@ void ServerSettings::Start() {
 
 void ServerSettings::OnPause(bool paused) {
   if (paused) return;
-  const PanelMain* main = PanelMain::InstanceIfAny();
-  if (main && main->TimeSinceStart >= 2) UpdateSettings(false);
+  if (scene().time() >= 2) UpdateSettings(false);
 }
 
 void ServerSettings::UpdateSettings(bool bForce) {
   if (isUpdating || _address.empty()) return;
   if (!bForce) {
     const int64_t last = MySettings::Load(SaveKeys::lastServerSettingUpdate, int64_t{0});
-    PanelMainNeighbours* n = Neighbours();
-    const DateTime now = n ? n->LocalNow() : DateTime{};
-    const double minutes = double(now.Ticks() - last) / double(TimeSpan::TicksPerMinute);
+    const double minutes = double(LocalNow().Ticks() - last) / double(TimeSpan::TicksPerMinute);
     if (minutes < GameVars::ServerSettingIntervalMinutes) return;
-    if (n) n->Notify("EmailRewards.ClearNewsLookedUp");
+    if (PanelMainNeighbours* n = Neighbours()) n->Notify("EmailRewards.ClearNewsLookedUp");
   }
   isUpdating = true;
   StartSequence(UpdateSettingsCR());
@@ -309,7 +321,7 @@ void ServerSettings::ApplySettingsBody(const std::string& body) {
     }
     SaveAndUpdateKey(name, ValueText(value));
   }
-  if (PanelMainNeighbours* n = Neighbours()) MySettings::Save(SaveKeys::lastServerSettingUpdate, n->LocalNow().Ticks());
+  MySettings::Save(SaveKeys::lastServerSettingUpdate, LocalNow().Ticks());
 }
 
 void ServerSettings::SaveAndUpdateKey(std::string_view keyString, const std::string& val) {
@@ -480,10 +492,13 @@ void ServerSettings::ServerCampaignShow(ServerCampaignSettings& scs, std::functi
   if (PanelMain* main = PanelMain::InstanceIfAny()) main->EventEnsureTime(15);
   PopupWindow::Show(PopupWindowStyle::PushMsg, scs.title, scs.content, scs.icon, scs.btn1, "", scs.btn2,
                     PopupAction(*this, [this, scs, onDone](int button, std::string) {
-                      if (button == 3 || button == 1)
-                        StartSequence(ServerCampaignClickActionCR(scs, button == 3 ? 2 : 1));
+                      if (button == 3 || button == 1) ServerCampaignClickAction(scs, button == 3 ? 2 : 1);
                       if (onDone) onDone(button);
                     }));
+}
+
+void ServerSettings::ServerCampaignClickAction(const ServerCampaignSettings& scs, int btnNum) {
+  StartSequence(ServerCampaignClickActionCR(scs, btnNum));
 }
 
 Sequence ServerSettings::ServerCampaignClickActionCR(ServerCampaignSettings scs, int btnNum) {
@@ -596,21 +611,20 @@ Sequence ServerSettings::GetServerTimeCR() {
 
 void ServerSettings::SetServerTimeResult(DateTime time) {
   LastServerTime = time;
-  PanelMainNeighbours* n = Neighbours();
-  LastUptimeSecs = n ? n->UpTimeMs() / 1000 : 0;
+  LastUptimeSecs = UpTimeSeconds();
   isCheckingServerTime = false;
   if (PanelMain* main = PanelMain::InstanceIfAny()) main->OnServerTimeAvailable(time);
 }
 
 std::optional<DateTime> ServerSettings::GetServerTimeCalculated() const {
-  PlatformHost* host = PlatformHost::InstanceIfAny();
   if (_address.empty()) {
-    if (!host) return std::nullopt;
-    return PlatformTimeSource::FromEpochMicros(host->platform().clock().UtcNow().time_since_epoch().count());
+    const Clock* clock = PlatformClock();
+    if (!clock) return std::nullopt;
+    return PlatformTimeSource::FromEpochMicros(clock->UtcNow().time_since_epoch().count());
   }
   if (isCheckingServerTime || !LastServerTime) return std::nullopt;
-  const int64_t upSecs = host ? host->platform().clock().UpTimeMs() / 1000 : LastUptimeSecs;
-  return *LastServerTime + TimeSpan::FromSeconds(double(upSecs - LastUptimeSecs));
+  // Up-time, not the device's clock, which the player may set as they like.
+  return *LastServerTime + TimeSpan::FromSeconds(double(UpTimeSeconds() - LastUptimeSecs));
 }
 
 std::optional<DateTime> ServerSettings::ServerTimeNow() {

@@ -89,6 +89,8 @@ class ServerSettings : public Singleton<ServerSettings> {
   std::optional<ServerCampaignSettings> ServerCampaignLoad(IAPSource source);
   // Shows the campaign; onDone hears the popup's button (4: closed).
   void ServerCampaignShow(ServerCampaignSettings& scs, std::function<void(int)> onDone);
+  // Carries out the action of a campaign's left (1) or right (2) button.
+  void ServerCampaignClickAction(const ServerCampaignSettings& scs, int btnNum);
   static int SmartphoneAppToStoreBadgeID(GHAppSelection app);
   std::string GetCachedString(SSKeys key, std::string_view def) const;
   int GetCachedInt(SSKeys key, int def) const;
