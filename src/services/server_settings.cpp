@@ -598,7 +598,11 @@ Sequence ServerSettings::GetServerTimeCR() {
       HttpResponse response;
       co_await FetchCR(_address + std::string(URLTime), &response);
       if (response.Succeeded()) {
-        if (std::optional<DateTime> time = ParseServerTime(response.body)) {
+        // The body names the time; a server with nothing to say (a static file) still dates its answer.
+        std::optional<DateTime> time = ParseServerTime(response.body);
+        if (!time && response.body.find_first_not_of(" \t\r\n") == std::string::npos)
+          time = ParseServerTime(response.date);
+        if (time) {
           SetServerTimeResult(*time);
           co_return;
         }

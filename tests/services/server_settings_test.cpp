@@ -63,7 +63,11 @@ class ServerSettingsTest : public ::testing::Test {
  protected:
   ServerSettingsTest() { store.currentEra = GameEra::Modern; }
 
-  void SetHttp(HttpClient& client) { http = &client; }
+  // A client of the test's own; the scene, which may still wait on it, goes first.
+  void SetHttp(std::unique_ptr<HttpClient> client) {
+    ownHttp = std::move(client);
+    http = ownHttp.get();
+  }
 
   ServerSettings& Launch(std::string address = kServer, bool consent = true) {
     config = Config::Parse(registry, "{\"server.address\": \"" + address + "\"}", "test");
@@ -101,6 +105,7 @@ class ServerSettingsTest : public ::testing::Test {
   ScopedLogSink sink{&log};
   SaveStore store{std::make_unique<Preferences>(std::make_unique<MemoryPreferencesStore>())};
   SaveStore::Binder bind{store};
+  std::unique_ptr<HttpClient> ownHttp;
   Scene scene;
   Scene::Bind sceneBind{scene};
   FakeHttpClient fake;
@@ -337,7 +342,11 @@ class LoopbackServer : public ServerSettingsTest {
   void SetUp() override {
     server.Get("/CheckTime.php", [this](const httplib::Request&, httplib::Response& res) {
       const int n = ++timeAsks;
-      if (n == 1) {
+      if (staticTime) {
+        // An empty file of a static server: only the answer's date says the time.
+        res.set_header("Date", "Tue, 15 Jan 2030 13:00:00 GMT");
+        res.set_content("", "text/plain");
+      } else if (n == 1) {
         res.status = 503;
       } else if (n == 2) {
         res.set_content("{\"time\": ", "text/plain");
@@ -358,9 +367,10 @@ class LoopbackServer : public ServerSettingsTest {
                                    return true;
                                  });
     });
+    server.set_keep_alive_max_count(1);  // so that stopping it waits for no idle connection
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
-    SetHttp(curl);
+    SetHttp(std::make_unique<CurlHttpClient>());
   }
   void TearDown() override {
     server.stop();
@@ -381,12 +391,12 @@ class LoopbackServer : public ServerSettingsTest {
     return longest;
   }
 
-  CurlHttpClient curl;
   httplib::Server server;
   std::thread thread;
   int port = 0;
   std::atomic<int> timeAsks = 0;
   bool oversized = false;
+  bool staticTime = false;
 };
 
 TEST_F(LoopbackServer, FailingMalformedLateAndSlowAnswersNeverHoldAFrame) {
@@ -408,6 +418,13 @@ TEST_F(LoopbackServer, AnOversizedFileIsRefusedAndTheCacheStays) {
   EXPECT_FALSE(s.isUpdating);
   EXPECT_EQ(Cached(15), "1.2");
   EXPECT_EQ(log.Count("ServerSettings: Error"), 1);
+}
+
+TEST_F(LoopbackServer, AnEmptyTimeFileIsDatedByItsAnswer) {
+  staticTime = true;
+  ServerSettings& s = Launch(Address());
+  RunUntil([&] { return !s.isCheckingServerTime; }, 5);
+  EXPECT_EQ(s.GetServerTimeCalculated(), Utc(2030, 1, 15, 13));
 }
 
 }  // namespace
