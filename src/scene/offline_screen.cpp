@@ -43,7 +43,7 @@ OfflineRewards& BuildOfflineScreen(Node& ui) {
   // The first window: what was earned, and the offer to double it.
   Node& main = AddWindow(panel, "OfflineMain", {.size = {472, 480}, .depth = kDepth});
   popup.goWindowMain = &main;
-  AddHeading(main, 206, "Welcome back!", theme::kBlueButton);
+  AddHeading(main, 196, "Welcome back!", theme::kBlueButton);
   AddLabel(main, "OfflineIntro",
            {.at = {0, 130},
             .size = {420, 60},
@@ -75,7 +75,7 @@ OfflineRewards& BuildOfflineScreen(Node& ui) {
       AddWindow(*main.parent(), "OfflineAdCollect", {.size = {472, 420}, .depth = kDepth + 1, .dim = false});
   popup.goWindowAdCollect = doubled.parent();
   doubled.parent()->SetShown(false);
-  AddHeading(doubled, 176, "Doubled!", theme::kGreenButton);
+  AddHeading(doubled, 164, "Doubled!", theme::kGreenButton);
   popup.lblAdBitcoins =
       &AddLabel(doubled, "OfflineSingle",
                 {.at = {0, 90}, .size = {400, 44}, .style = AmountStyle(28, theme::kSlate), .depth = 3});

@@ -12,7 +12,7 @@ constexpr int kDepth = 1100;  // over the popups: nothing else is used while it 
 SponsorBreak& BuildSponsorBreakScreen(Node& ui) {
   Node& root = ui.AddChild("SponsorBreak");
   SponsorBreak& sponsor = root.Add<SponsorBreak>();
-  Node& card = AddWindow(root, "SponsorBreakPanel", {.size = {460, 520}, .colour = theme::kPlum, .depth = kDepth});
+  Node& card = AddWindow(root, "SponsorBreakPanel", {.size = {488, 540}, .colour = theme::kPlum, .depth = kDepth});
   sponsor.panel = card.parent();
   card.parent()->SetShown(false);
 
