@@ -5,6 +5,7 @@
 
 #include "core/coin_source_type.h"
 #include "core/d.h"
+#include "core/game_vars.h"
 #include "core/gh_size.h"
 #include "core/my_settings.h"
 #include "core/panel_main.h"
@@ -33,6 +34,16 @@ void SetText(const Handle<Label>& label, std::string text) {
 
 void SetShown(const Handle<Node>& node, bool shown) {
   if (Node* target = node.get()) target->SetShown(shown);
+}
+
+// A player who has earned a doubled welcome back hears of the welcome bundle and the holiday calendar.
+void OfferBundleAndCalendar() {
+  PanelMain* main = PanelMain::InstanceIfAny();
+  if (!main) return;
+  main->neighbours().Notify("WelcomeBundleManager.ActivateBundle");
+  std::optional<DateTime> server = ServerSettings::ServerTimeNow();
+  main->neighbours().Notify("CalendarRewards.CheckForRewards",
+                            server ? std::to_string(server->Ticks()) : std::string());
 }
 
 }  // namespace
@@ -178,12 +189,7 @@ void OfflineRewards::OnVideoDone(int result) {
   if (result == 1) {
     ShowAdCollect();
     Track(int(MyAdState::completed), Balance);
-    if (PanelMain* main = PanelMain::InstanceIfAny()) {
-      main->neighbours().Notify("WelcomeBundleManager.ActivateBundle");
-      std::optional<DateTime> server = ServerSettings::ServerTimeNow();
-      main->neighbours().Notify("CalendarRewards.CheckForRewards",
-                                server ? std::to_string(server->Ticks()) : std::string());
-    }
+    OfferBundleAndCalendar();
     return;
   }
   Track(int(MyAdState::failed), Balance);
@@ -248,6 +254,93 @@ void OfflineRewards::Close() {
 void OfflineRewards::Track(int state, double amount) const {
   QuorvelAnalytics::TrackAdInteract(CurrentEra(), MyAdLocation::offlineDouble, MyAdState(state),
                                     QuorvelRewardType::DoubleOffline, amount, float(PausedSecs));
+}
+
+// ---- The earlier claim icon ----
+
+void OfflineRewardsOld::Setup() {
+  Singleton::Setup();
+  EnableSteps();
+}
+
+void OfflineRewardsOld::Start() { SetShown(claimIcon, false); }
+
+void OfflineRewardsOld::SpawnOffline(double biReward, int64_t pausedSecs) {
+  _total += biReward;
+  _pausedSecs = pausedSecs;
+  if (_state == ThisState::none) {
+    _state = ThisState::queued;
+    _nextTry = 0;
+  }
+}
+
+void OfflineRewardsOld::Step(float) {
+  if (_state != ThisState::queued || float(scene().time()) < _nextTry) return;
+  PanelMain* main = PanelMain::InstanceIfAny();
+  const ServerSettings* server = ServerSettings::InstanceIfAny();
+  if (!main || !main->GeneralSpawnItemCheck(false) || (server && server->isCheckingServerTime)) {
+    _nextTry = float(scene().time()) + 1;
+    return;
+  }
+  _state = ThisState::visible;
+  SetShown(claimIcon, true);
+  main->neighbours().PlaySound("newMail");
+}
+
+void OfflineRewardsOld::Click_Claim() {
+  PanelMain* main = PanelMain::InstanceIfAny();
+  // A tap that is part of fast tapping on the play screen is not meant for the icon.
+  if (_state != ThisState::visible || (main && main->_timeIdleTimer < GameVars::MinTimeIgnoreFastTaps)) return;
+  _state = ThisState::open;
+  SetShown(claimIcon, false);
+  if (_total <= 0) {
+    PopupWindow::Show(PopupWindowStyle::Phone, "NO INTERNET/DATA CONNECTION", "", "NoSymbolIcon", "", "OK!", "",
+                      PopupAction(*this, [this](int, std::string) { Finish(); }));
+    return;
+  }
+  PopupWindow::Show(PopupWindowStyle::Offline, "WELCOME BACK!", "", "ExchangeCoin4", "", "OK!", "",
+                    PopupAction(*this, [this](int button, std::string) { OnDialog(button); }),
+                    GHSize::Pretty(_total, "  {0:0.0}"), "DailyDouble", GHSize::Pretty(_total * 2));
+}
+
+void OfflineRewardsOld::OnDialog(int button) {
+  const GameEra era = CurrentEra();
+  auto track = [&](MyAdState state, double amount) {
+    QuorvelAnalytics::TrackAdInteract(era, MyAdLocation::offlineDouble, state, QuorvelRewardType::DoubleOffline, amount,
+                                      float(_pausedSecs));
+  };
+  VideoMediation* ads = VideoMediation::InstanceIfAny();
+  if (button == 3 && ads) {
+    track(MyAdState::started, _total);
+    Handle<OfflineRewardsOld> self(this);
+    ads->ShowVideo(MyAdLocation::offlineDouble, MyVideoProviders::all, [self](int result) {
+      if (self) self->OnVideo(result);
+    });
+    return;
+  }
+  track(MyAdState::declined, _total);
+  Pay(_total);
+}
+
+void OfflineRewardsOld::OnVideo(int result) {
+  QuorvelAnalytics::TrackAdInteract(CurrentEra(), MyAdLocation::offlineDouble,
+                                    result == 1 ? MyAdState::completed : MyAdState::failed,
+                                    QuorvelRewardType::DoubleOffline, 0, float(_pausedSecs));
+  Pay(result == 1 ? _total * 2 : _total);
+}
+
+void OfflineRewardsOld::Pay(double amount) {
+  if (PanelMain* main = PanelMain::InstanceIfAny())
+    main->SpawnCoin(CoinSourceType::OfflineEarnings, PanelMain::SpawnMode::spawnCoinValue, 1,
+                    main->neighbours().CharacterNode(), amount, true, false);
+  Finish();
+}
+
+void OfflineRewardsOld::Finish() {
+  _total = 0;
+  _state = ThisState::none;
+  // The welcome bundle and the calendar follow every claim, a declined one too.
+  OfferBundleAndCalendar();
 }
 
 }  // namespace gh

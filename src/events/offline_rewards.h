@@ -69,4 +69,34 @@ class OfflineRewards : public Singleton<OfflineRewards> {
   uint64_t _countUp = 0;
 };
 
+// An earlier form of the welcome back: amounts add up in a running total, a "CLAIM" icon waits in the HUD, and a tap
+// on it opens a queued dialog that offers the doubling video. Nothing in the game feeds it any more.
+class OfflineRewardsOld : public Singleton<OfflineRewardsOld> {
+ public:
+  enum class ThisState { none, queued, visible, open };
+
+  Handle<Node> claimIcon;  // set by the screen
+
+  ThisState state() const { return _state; }
+  double total() const { return _total; }
+
+  void Setup() override;
+  void Start() override;
+  void Step(float dt) override;
+
+  void SpawnOffline(double biReward, int64_t pausedSecs);
+  void Click_Claim();
+
+ private:
+  void OnDialog(int button);
+  void OnVideo(int result);
+  void Pay(double amount);
+  void Finish();
+
+  ThisState _state = ThisState::none;
+  double _total = 0;
+  int64_t _pausedSecs = 0;
+  float _nextTry = 0;
+};
+
 }  // namespace gh

@@ -88,6 +88,13 @@ OfflineRewards& BuildOfflineScreen(Node& ui) {
   AddButton(doubled, "OfflineCollect", {.at = {0, -150}, .size = {300, 60}, .caption = "Collect"})
       .OnClick(popup, &OfflineRewards::Click_AdCollect);
   panel.SetShown(false);
+
+  // The earlier claim icon, beside the character where coins rise.
+  OfflineRewardsOld& old = root.Add<OfflineRewardsOld>();
+  Button& claim = AddButton(root, "OfflineClaim",
+                            {.at = {85, 30}, .size = {120, 56}, .caption = "CLAIM", .icon = "Coin", .depth = 30});
+  claim.OnClick(old, &OfflineRewardsOld::Click_Claim);
+  old.claimIcon = &claim.node();
   return popup;
 }
 

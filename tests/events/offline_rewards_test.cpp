@@ -84,5 +84,24 @@ TEST_F(OfflinePopup, CollectingPaysTheBankedAmountOnceAndAnotherAbsenceWhileUpAd
   EXPECT_NEAR(main->_currentBTC, 10000, 1);
 }
 
+TEST_F(OfflinePopup, TheEarlierClaimIconAddsUpItsAmountsAndWaitsForTheGate) {
+  Open();
+  Node& node = scene->root().AddChild("Old");
+  OfflineRewardsOld& old = node.Add<OfflineRewardsOld>();
+  old.claimIcon = &node.AddChild("Claim");
+  n->popupVisible = true;  // the gate is shut
+  old.SpawnOffline(100, 300);
+  old.SpawnOffline(50, 200);
+  Run(2);
+  EXPECT_EQ(old.state(), OfflineRewardsOld::ThisState::queued);
+  EXPECT_FALSE(old.claimIcon->IsShown());
+  n->popupVisible = false;
+  Run(1.1);
+  EXPECT_EQ(old.state(), OfflineRewardsOld::ThisState::visible);
+  EXPECT_TRUE(old.claimIcon->IsShown());
+  EXPECT_DOUBLE_EQ(old.total(), 150);
+  EXPECT_EQ(n->Count(n->sounds, "newMail"), 1);
+}
+
 }  // namespace
 }  // namespace gh
