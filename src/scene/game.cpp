@@ -16,6 +16,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
+#include "events/offline_rewards.h"
+#include "goals/video_mediation.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -28,13 +30,16 @@
 #include "scene/disclaimer_screen.h"
 #include "scene/game_neighbours.h"
 #include "scene/hud_screen.h"
+#include "scene/offline_screen.h"
 #include "scene/phone_screen.h"
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/room_screen.h"
 #include "scene/speech_bubble_screen.h"
+#include "scene/sponsor_break_screen.h"
 #include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
+#include "services/server_settings.h"
 
 namespace gh {
 
@@ -106,6 +111,8 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.Add<GameText>();
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
+  services.Add<ServerSettings>();
+  VideoMediation& ads = services.Add<VideoMediation>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   PanelMain& main = BuildPlayScreen(ui);
@@ -116,7 +123,9 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);
+  BuildOfflineScreen(ui);
   BuildPopupScreen(ui);
+  ads.SetService(&BuildSponsorBreakScreen(ui));
 }
 
 void Game::Draw(Renderer& renderer) {
@@ -128,6 +137,8 @@ void Game::Draw(Renderer& renderer) {
 void Game::Frame(float dt) {
   if (paused_ || quit_) return;
   Running running(*this);
+  // Finished web requests are delivered before anything else of the frame.
+  platform_.http().Poll();
   scene_->Frame(dt);
   save_->prefs().RetryFailedFlush(platform_.clock().UpTimeMs());
 }

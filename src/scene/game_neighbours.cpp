@@ -5,12 +5,14 @@
 #include "core/smart_phone.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
+#include "events/offline_rewards.h"
 #include "presentation/avatar/avatar.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "services/server_settings.h"
 
 namespace gh {
 
@@ -80,6 +82,17 @@ class GameNeighbours : public PanelMainNeighbours {
   Node* CharacterNode() const override {
     Avatar* avatar = Avatar::InstanceIfAny();
     return avatar ? &avatar->node() : nullptr;
+  }
+
+  // The welcome-back popup.
+  bool OfflinePopupVisible() const override { return OfflineRewards::isVisible(); }
+  void OfflinePopupShow(double amount, int64_t seconds) override {
+    if (OfflineRewards* popup = OfflineRewards::InstanceIfAny()) popup->Show(amount, seconds);
+  }
+
+  // The game server's time; the device's when there is no server.
+  std::optional<DateTime> ServerTime() const override {
+    return ServerSettings::InstanceIfAny() ? ServerSettings::ServerTimeNow() : PanelMainNeighbours::ServerTime();
   }
 
   // Sound.
