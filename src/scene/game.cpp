@@ -37,6 +37,7 @@
 #include "scene/room_screen.h"
 #include "scene/speech_bubble_screen.h"
 #include "scene/sponsor_break_screen.h"
+#include "scene/tasks_screen.h"
 #include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
 #include "services/server_settings.h"
@@ -118,7 +119,9 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   PanelMain& main = BuildPlayScreen(ui);
   main.SetNeighbours(MakeGameNeighbours());
   Avatar& avatar = BuildRoomScreen(main.node());
-  BuildPhoneScreen(ui, BuildHudScreen(ui), main);
+  const HudScreen hud = BuildHudScreen(ui);
+  BuildPhoneScreen(ui, hud, main);
+  BuildTasksScreen(ui, hud, main);
   BuildCustomizerScreen(ui, avatar);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);

@@ -1,11 +1,13 @@
 #include "scene/game_neighbours.h"
 
 #include "core/gh_app_selection.h"
+#include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/smart_phone.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "events/offline_rewards.h"
+#include "goals/tasks/task_system.h"
 #include "presentation/avatar/avatar.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
@@ -95,6 +97,42 @@ class GameNeighbours : public PanelMainNeighbours {
     return ServerSettings::InstanceIfAny() ? ServerSettings::ServerTimeNow() : PanelMainNeighbours::ServerTime();
   }
 
+  // Tasks and the tutorial.
+  bool TaskSystemExists() const override { return TaskSystem::InstanceIfAny() != nullptr; }
+  bool TutorialDone() const override {
+    const TaskSystem* tasks = TaskSystem::InstanceIfAny();
+    return tasks && tasks->isTutorialComplete();
+  }
+  bool HandPointerShowing() const override {
+    const TaskSystem* tasks = TaskSystem::InstanceIfAny();
+    return tasks && tasks->HandPointerShowing();
+  }
+  void SkipTutorial(bool checkNextTask) override {
+    if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->SkipTutorial(checkNextTask);
+  }
+  void CheckNextTask() override {
+    if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckNextTask();
+  }
+  void CheckTaskComplete() override {
+    if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckTaskComplete();
+  }
+  bool CurrentTaskIsReinvest() const override {
+    const TaskSystem* tasks = TaskSystem::InstanceIfAny();
+    return tasks && tasks->CurrentTaskIsReinvest();
+  }
+  void NotifyTasks(std::string_view what) {
+    TaskSystem* tasks = TaskSystem::InstanceIfAny();
+    if (!tasks) return;
+    if (what == "TaskSystem.SetMainTaskStatus")
+      tasks->SetMainTaskStatus();
+    else if (what == "TaskSystem.OnResetGame")
+      tasks->OnResetGame();
+    else if (what == "TaskSystem.OnEraChange")
+      tasks->OnEraChange();
+    else if (what == "TaskSystem.BottomBarEnableAll")
+      tasks->BottomBarEnable(BottomBarButtonType::All, true);
+  }
+
   // Sound.
   void PlaySound(std::string_view name, float volume, float pitch) override {
     SoundManager::PlaySound(name, volume, pitch);
@@ -113,7 +151,10 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
-  void Notify(std::string_view what, std::string_view detail) override { InvestmentsHear(what, detail); }
+  void Notify(std::string_view what, std::string_view detail) override {
+    NotifyTasks(what);
+    InvestmentsHear(what, detail);
+  }
 };
 
 }  // namespace

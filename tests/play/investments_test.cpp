@@ -11,6 +11,7 @@ class Investing : public Play {
  protected:
   // A returning player past the consent panel (the first time) and the disclaimer.
   void Arrive() {
+    Do({"set", "GHDAT_27", 3});  // past the tutorial, which holds the bottom bar
     Launch();
     Wait(0.5);
     if (Shows("ConsentAccept")) Tap("ConsentAccept");
