@@ -25,6 +25,7 @@
 #include "presentation/atlas_manager.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
+#include "scene/achievements_screen.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
 #include "scene/disclaimer_screen.h"
@@ -122,6 +123,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   const HudScreen hud = BuildHudScreen(ui);
   BuildPhoneScreen(ui, hud, main);
   BuildTasksScreen(ui, hud, main);
+  BuildAchievementsScreen(ui);
   BuildCustomizerScreen(ui, avatar);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);

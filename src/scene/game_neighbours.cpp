@@ -16,6 +16,7 @@
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/achievements_screen.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 #include "services/server_settings.h"
@@ -166,8 +167,12 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The coin bonus of the achievements reached.
+  double AchievementBonus() const override { return gh::AchievementBonus(); }
+
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
+    AchievementsHear(what, detail);
     InvestmentsHear(what, detail);
   }
 };
