@@ -102,13 +102,13 @@ void BuildTile(Node& tile) {
 
 // A labelled bar: its groove, its gold fill from the left and the text over both.
 Node& AddBar(Node& parent, std::string name, Vec2 at, float width, Handle<Label>& label, Handle<Sprite>& fill) {
-  Node& group = parent.AddChild(std::move(name));
+  Node& group = parent.AddChild(name);
   group.SetPosition(at);
   AddSliced(group, "Track", "ProgressTrack", {-width / 2, 0}, {width, 22}, 5).SetPivot({0, 0.5f});
   Sprite& bar = AddSliced(group, "Fill", "ProgressFill", {-width / 2, 0}, {width, 22}, 6);
   bar.SetPivot({0, 0.5f});
   fill = &bar;
-  label = &AddLabel(group, "Text", {.at = {0, 1}, .size = {width - 8, 20}, .style = kBarText, .depth = 7});
+  label = &AddLabel(group, name + "Text", {.at = {0, 1}, .size = {width - 8, 20}, .style = kBarText, .depth = 7});
   return group;
 }
 
@@ -190,10 +190,10 @@ void BuildBanner(Node& ui, AchievementSystem& system) {
   Widget& left = layer.AddChild("AchievementBannerEdge").Add<Widget>();
   left.AnchorTo(Edge::Left, 0, Edge::Centre, 0);
   PlaceNow(left);
-  Widget& top = left.node().AddChild("AchievementBannerTop").Add<Widget>();
+  Widget& top = layer.AddChild("AchievementBannerTop").Add<Widget>();
   top.AnchorTo(Edge::Left, 0, Edge::Top, -128);
   PlaceNow(top);
-  Widget& bottom = left.node().AddChild("AchievementBannerBottom").Add<Widget>();
+  Widget& bottom = layer.AddChild("AchievementBannerBottom").Add<Widget>();
   bottom.AnchorTo(Edge::Left, 0, Edge::Bottom, 142);
   PlaceNow(bottom);
 
