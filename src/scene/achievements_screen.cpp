@@ -191,7 +191,8 @@ void BuildBanner(Node& ui, AchievementSystem& system) {
   left.AnchorTo(Edge::Left, 0, Edge::Centre, 0);
   PlaceNow(left);
   Widget& top = layer.AddChild("AchievementBannerTop").Add<Widget>();
-  top.AnchorTo(Edge::Left, 0, Edge::Top, -128);
+  // With the phone up, the banner rests over the news strip and the app's title bar, clear of the app's rows.
+  top.AnchorTo(Edge::Left, 0, Edge::Top, -60);
   PlaceNow(top);
   Widget& bottom = layer.AddChild("AchievementBannerBottom").Add<Widget>();
   bottom.AnchorTo(Edge::Left, 0, Edge::Bottom, 142);

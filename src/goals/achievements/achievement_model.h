@@ -37,6 +37,8 @@ struct AchievementModel {
 
   // Reads the row. A counter keeps to what the Investments page needs and leaves the bonus alone.
   void SetFromRow(const DB_AchievementsRow& source, int id, bool counterOnly);
+  // An Investments-page counter of an INV row: the tiers only, at tier 0, never loaded nor saved.
+  void SetInvestEntry(const DB_AchievementsRow& source, int id) { SetFromRow(source, id, true); }
 
   bool HasTiersLeft() const { return tierUnlocked < tierTotal; }
   bool IsComplete() const { return tierUnlocked >= tierTotal; }

@@ -91,7 +91,7 @@ void AppAchievements::AddItem(const DB_AchievementsRow& row, int item) {
 
 void AppAchievements::AddInvestItem(const DB_AchievementsRow& row) {
   AchievementModel counter;
-  counter.SetFromRow(row, row._ID, true);
+  counter.SetInvestEntry(row, row._ID);
   lInvestItems.push_back(std::move(counter));
 }
 
@@ -188,7 +188,7 @@ void AppAchievements::SetItemInfo(MenuItemAchieve& mi) {
     }
     SetText(_LabelDesc, secret);
     const std::string hint = mi.row ? mi.row->_Hint : "";
-    SetText(_LabelName, hint.empty() ? "????" : "HINT: " + hint);
+    SetText(_LabelName, hint.empty() ? "????" : Format("HINT: {0}", hint));
     Show(_goProgressCurrent, false);
     Show(_goProgressPoints, false);
     SetRewardInfo(mi);
