@@ -20,6 +20,7 @@
 #include "presentation/popup_window.h"
 #include "services/gdpr_accept.h"
 #include "services/my_social.h"
+#include "services/quorvel_analytics.h"
 #include "services/tivvet_news_client.h"
 
 namespace gh {
@@ -70,6 +71,8 @@ void EmailRewards::Start() {
     news->OnWillShowMoreGames.Subscribe(*this, &EmailRewards::TivvetNewsClient_OnWillShowMoreGames);
     news->OnDidDismissMoreGames.Subscribe(*this, &EmailRewards::TivvetNewsClient_OnDidDismissMoreGames);
   }
+  if (QuorvelAnalytics* hub = QuorvelAnalytics::InstanceIfAny())
+    hub->OnGDPRDone.Subscribe(*this, &EmailRewards::OnGDPRDone);
   if (!_inited) Init();
 }
 

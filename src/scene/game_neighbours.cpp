@@ -4,6 +4,7 @@
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/smart_phone.h"
+#include "economy/boost/ad_boost.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "events/offline_rewards.h"
@@ -12,6 +13,7 @@
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 #include "services/server_settings.h"
@@ -151,9 +153,14 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The video boost.
+  double AdBoostValue() const override { return AdBoost::BoostValue(); }
+  bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
+
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
     InvestmentsHear(what, detail);
+    EventsHear(what, detail);
   }
 };
 
