@@ -5,6 +5,7 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "economy/boost/ad_boost.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
@@ -17,6 +18,7 @@
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
 #include "scene/achievements_screen.h"
+#include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 #include "services/server_settings.h"
@@ -167,6 +169,9 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The video boost.
+  double AdBoostValue() const override { return AdBoost::BoostValue(); }
+  bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
   // The coin bonus of the achievements reached.
   double AchievementBonus() const override { return gh::AchievementBonus(); }
 
@@ -174,6 +179,7 @@ class GameNeighbours : public PanelMainNeighbours {
     NotifyTasks(what);
     AchievementsHear(what, detail);
     InvestmentsHear(what, detail);
+    EventsHear(what, detail);
   }
 };
 
