@@ -149,6 +149,7 @@ void Game::Frame(float dt) {
 void Game::Resize(int pixel_width, int pixel_height) {
   Running running(*this);
   ui_->SetScreen(ScreenShape::VisibleRect(pixel_width, pixel_height));
+  ui_->SetPixels({float(pixel_width), float(pixel_height)});
 }
 
 void Game::Pause(bool paused) {
