@@ -9,6 +9,7 @@
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
 #include "core/timer_manager.h"
+#include "economy/eras/era_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/number_culture.h"
@@ -113,6 +114,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
   services.Add<ServerSettings>();
+  services.Add<EraManager>();
   VideoMediation& ads = services.Add<VideoMediation>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();

@@ -5,6 +5,7 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "economy/eras/time_travel_sequence.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
@@ -18,6 +19,7 @@
 #include "presentation/speech_bubble.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/time_travel_screen.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -131,6 +133,7 @@ class GameNeighbours : public PanelMainNeighbours {
   void CheckTaskComplete() override {
     if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckTaskComplete();
   }
+  bool TimeTraveling() const override { return TimeTravelSequence::isTraveling(); }
   bool CurrentTaskIsReinvest() const override {
     const TaskSystem* tasks = TaskSystem::InstanceIfAny();
     return tasks && tasks->CurrentTaskIsReinvest();
@@ -169,6 +172,7 @@ class GameNeighbours : public PanelMainNeighbours {
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
     InvestmentsHear(what, detail);
+    ErasHear(what, detail);
   }
 };
 
