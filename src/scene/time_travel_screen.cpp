@@ -115,7 +115,7 @@ void BuildOverlay(Node& ui, AppTimeTravel& app) {
   overlay.goBGTint =
       &AddBox(root, "Night", {.size = {4000, 4000}, .colour = Color::Rgb(0x1d162e), .radius = 0, .depth = 1}).node();
 
-  Panel& leave = AddPanel(root, "Leave", {.depth = 2});
+  Panel& leave = AddPanel(root, "Leave", {.depth = 121});
   overlay.uiLeaveParent = &leave;
   Node& away = leave.node();
   overlay.sprCloud = &AddSprite(away, "Cloud", {.sprite = "TTS_Cloud", .size = {200, 200}, .depth = 3});
