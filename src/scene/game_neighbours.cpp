@@ -6,6 +6,7 @@
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
 #include "economy/eras/time_travel_sequence.h"
+#include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
@@ -132,6 +133,10 @@ class GameNeighbours : public PanelMainNeighbours {
   }
   void CheckTaskComplete() override {
     if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckTaskComplete();
+  }
+  double ReinvestUnlockBonus() const override {
+    const AppReinvest* app = AppReinvest::Instance();
+    return app ? app->GetUnlockedBonus() / 100 : 0;
   }
   bool TimeTraveling() const override { return TimeTravelSequence::isTraveling(); }
   bool CurrentTaskIsReinvest() const override {

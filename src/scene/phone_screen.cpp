@@ -16,6 +16,7 @@
 #include "scene/build.h"
 #include "scene/hud_screen.h"
 #include "scene/investments_screen.h"
+#include "scene/reinvest_screen.h"
 #include "scene/time_travel_screen.h"
 
 namespace gh {
@@ -257,6 +258,7 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   for (int i = 0; i < static_cast<int>(std::size(kTimeTravelIcons)); ++i)
     AddIcon(travelPage, kTimeTravelIcons[i], GridAt(i, static_cast<int>(std::size(kTimeTravelIcons)), 196), phone,
             badges[static_cast<int>(kTimeTravelIcons[i].app)]);
+  BuildReinvestScreen(appNode(GHAppSelection::Reinvest));
   BuildTimeTravelScreen(travelPage, ui, hud.bottomBar ? hud.bottomBar->Find("BarTimeTravel") : nullptr);
   Node& morePage = appNode(GHAppSelection::More);
   morePage.Add<AppFolder>();

@@ -6,6 +6,7 @@
 #include "economy/eras/era_item.h"
 #include "economy/eras/era_manager.h"
 #include "economy/eras/time_travel_sequence.h"
+#include "economy/reinvest/app_reinvest.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
@@ -179,6 +180,8 @@ bool ErasHear(std::string_view what, std::string_view detail) {
     if (app) app->DidNextEraJustUnlock();
   } else if (what == "AppTimeTravel.DoTimeTravel") {
     if (app && !detail.empty()) app->DoTimeTravel(GameEra(std::atoi(std::string(detail).c_str())));
+  } else if (what == "AppReinvest.OnEraChange") {
+    if (AppReinvest* reinvest = AppReinvest::Instance()) reinvest->OnEraChange();
   } else if (what == "SoundManager.OnEraChange") {
     if (SoundManager* sound = SoundManager::InstanceIfAny()) sound->OnEraChange(false);
   } else if (what == "SoundManager.OnRoomChange") {
