@@ -5,6 +5,7 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "economy/boost/ad_boost.h"
 #include "economy/eras/time_travel_sequence.h"
 #include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
@@ -18,6 +19,7 @@
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/time_travel_screen.h"
@@ -174,9 +176,14 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The video boost.
+  double AdBoostValue() const override { return AdBoost::BoostValue(); }
+  bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
+
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
     InvestmentsHear(what, detail);
+    EventsHear(what, detail);
     ErasHear(what, detail);
   }
 };
