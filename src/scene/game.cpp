@@ -11,6 +11,7 @@
 #include "core/smart_phone.h"
 #include "core/timer_manager.h"
 #include "economy/boost/ad_boost.h"
+#include "economy/eras/era_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/number_culture.h"
@@ -124,6 +125,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
   services.Add<ServerSettings>();
+  services.Add<EraManager>();
   VideoMediation& ads = services.Add<VideoMediation>();
   services.Add<TivvetNewsLibrary>();
   services.Add<TivvetNewsClient>();

@@ -6,6 +6,8 @@
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
 #include "economy/boost/ad_boost.h"
+#include "economy/eras/time_travel_sequence.h"
+#include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
@@ -21,6 +23,7 @@
 #include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/time_travel_screen.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -134,6 +137,11 @@ class GameNeighbours : public PanelMainNeighbours {
   void CheckTaskComplete() override {
     if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckTaskComplete();
   }
+  double ReinvestUnlockBonus() const override {
+    const AppReinvest* app = AppReinvest::Instance();
+    return app ? app->GetUnlockedBonus() / 100 : 0;
+  }
+  bool TimeTraveling() const override { return TimeTravelSequence::isTraveling(); }
   bool CurrentTaskIsReinvest() const override {
     const TaskSystem* tasks = TaskSystem::InstanceIfAny();
     return tasks && tasks->CurrentTaskIsReinvest();
@@ -180,6 +188,7 @@ class GameNeighbours : public PanelMainNeighbours {
     AchievementsHear(what, detail);
     InvestmentsHear(what, detail);
     EventsHear(what, detail);
+    ErasHear(what, detail);
   }
 };
 
