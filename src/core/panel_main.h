@@ -183,6 +183,23 @@ class PanelMain : public Singleton<PanelMain> {
   void Box_Click(Node* goSpawnPoint);
   void BoxSpawnSimulation();
 
+  // ---- The HUD's column of reward icons (e-mail, cards), stacked down the left of the room ----
+  enum class IconSlotType : int32_t { none = 0, email = 1, cards = 2, offline = 3 };
+  // One icon in the column; the controller and the icon's owner share it until IconSlotDone.
+  struct IconSlotEntry {
+    Handle<Node> go;
+    IconSlotType type = IconSlotType::none;
+    float yPos = 0;  // the icon's local y, redone at every lay-out
+  };
+  static constexpr float kIconSlotX = -175, kIconSlotTop = 175, kIconSlotStep = 150;
+  // Puts a new icon at the top of the column (second under an offline icon) and lays the column out. The caller
+  // brings its own icon in to (kIconSlotX, yPos).
+  std::shared_ptr<IconSlotEntry> IconSlotFindOpen(IconSlotType type, Node& go);
+  // Takes the icon out and closes the gap; an entry not in the column changes nothing.
+  void IconSlotDone(const std::shared_ptr<IconSlotEntry>& ise);
+  void IconSlotSetPositions(const IconSlotEntry* iseSkip);
+  const std::vector<std::shared_ptr<IconSlotEntry>>& iconSlots() const { return _iconSlots; }
+
   // ---- Daily cap, offline earnings, pause and resume ----
   void DailyCapInit();
   void VeriduviCapCheck();
@@ -255,6 +272,9 @@ class PanelMain : public Singleton<PanelMain> {
 
   // The game clock: seconds since the scene started, standing still while paused or frozen.
   float Now() const;
+  // The game's seeded draws, shared by every surprise so that one seed gives one game.
+  float RandomRange(float lo, float hi);
+  int RandomInt(int lo, int hiExclusive);
 
   // ---- Widgets, set by the play screen ----
   Handle<Label> _LabelBTC, _LabelSpeed, _LabelVeriduvi, _LabelTopStatus, _LabelInvestStatus, _LabelTapStatus,
@@ -360,8 +380,6 @@ class PanelMain : public Singleton<PanelMain> {
   void DespawnAllCoins(bool creditVeriduvi);
   void ApplyBoxReward(BoxShuffle kind, Node* goSpawnPoint);
   void LoadOwnedFeatures();
-  float RandomRange(float lo, float hi);
-  int RandomInt(int lo, int hiExclusive);
   std::string EraName() const;
   GameEra CurrentEra() const;
 
@@ -374,6 +392,7 @@ class PanelMain : public Singleton<PanelMain> {
   std::vector<std::unique_ptr<FlyingCoin>> _coins;
   uint64_t _nextCoinId = 1;
   std::optional<ShuffleBag<BoxShuffle>> _boxShuffleBag;
+  std::vector<std::shared_ptr<IconSlotEntry>> _iconSlots;
   double _offlineUncollected = 0;
   std::unordered_map<int, RoomItemState> _roomItems;
   std::mt19937 _rng;

@@ -25,9 +25,11 @@
 #include "presentation/atlas_manager.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
+#include "scene/card_event_screen.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
 #include "scene/disclaimer_screen.h"
+#include "scene/drone_screen.h"
 #include "scene/game_neighbours.h"
 #include "scene/hud_screen.h"
 #include "scene/offline_screen.h"
@@ -119,6 +121,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   PanelMain& main = BuildPlayScreen(ui);
   main.SetNeighbours(MakeGameNeighbours());
   Avatar& avatar = BuildRoomScreen(main.node());
+  BuildDroneScreen(ui, main);
   const HudScreen hud = BuildHudScreen(ui);
   BuildPhoneScreen(ui, hud, main);
   BuildTasksScreen(ui, hud, main);
@@ -127,6 +130,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);
   BuildOfflineScreen(ui);
+  BuildCardEventScreen(ui);
   BuildPopupScreen(ui);
   ads.SetService(&BuildSponsorBreakScreen(ui));
 }
