@@ -36,8 +36,13 @@ namespace {
 
 constexpr const char* kCardBack = "OrangeCard-01";
 constexpr const char* kCardFace = "FrontCard";
-constexpr Vec2 kCardsAt{0, -26}, kBigCardAt{0, 104}, kWindowAt{0, -11}, kWindowSize{200, 111};
-constexpr Vec2 kStartGroupAt{0, -2}, kStartGroupOff{-200, -8};
+// The window's layout, in its own unit.
+constexpr float kU = RandomEvent::kWindowUnit;
+constexpr Vec2 kCardsAt = Vec2{0, -26} * kU, kBigCardAt = Vec2{0, 104} * kU, kWindowAt = Vec2{0, -11} * kU;
+constexpr Vec2 kWindowSize = Vec2{200, 111} * kU, kResultWindowSize = Vec2{88, 145} * kU;
+constexpr Vec2 kStartGroupAt = Vec2{0, -2} * kU, kStartGroupOff = Vec2{-200, -8} * kU;
+constexpr Vec2 kWindowOpenAt = Vec2{0, 50} * kU, kBigCardResultAt = Vec2{0, 46} * kU;
+constexpr float kBigCardRise = 50 * kU, kRevealedWindowHeight = 90 * kU;
 
 GameEra CurrentEra() {
   const SaveStore* store = SaveStore::Current();
@@ -218,7 +223,19 @@ void RandomEvent::ResetObjects() {
   }
   Place(ButtonStartGroup, kStartGroupAt);
   SetShownOf(ButtonStartGroup, true);
+  PlaceCloseButton(kWindowAt, kWindowSize, 0);
   isRevealed = false;
+}
+
+void RandomEvent::PlaceCloseButton(Vec2 windowAt, Vec2 windowSize, float seconds) {
+  Node* x = buttonX.get();
+  if (!x) return;
+  // On the window's top right corner (the button lies in the window's own space).
+  const Vec2 at = windowAt + windowSize * 0.5f - Vec2{4, 4};
+  if (seconds <= 0)
+    x->SetPosition(at);
+  else
+    Tween(*x).Move(at, seconds).Ease(Ease::OutQuint);
 }
 
 Sequence RandomEvent::crPopupWindowAnimate() {
@@ -228,7 +245,7 @@ Sequence RandomEvent::crPopupWindowAnimate() {
   if (Node* window = WindowFG.get()) {
     scene().tweens().KillTarget(*window);
     window->SetScale(0.f);
-    window->SetPosition({0, 50});
+    window->SetPosition(kWindowOpenAt);
     window->SetRotation(0);
     Tween(*window).Scale(1, 1).Ease(Ease::OutQuint);
   }
@@ -448,7 +465,7 @@ Sequence RandomEvent::ResultViewCR(int pick) {
     big->SetPosition(from);
     big->SetScale(0.4f);
     big->SetShown(true);
-    Tween(*big).MoveBy({0, 50}, 0.25f);
+    Tween(*big).MoveBy({0, kBigCardRise}, 0.25f);
   }
   if (Node* buttons = ButtonParent.get()) {
     buttons->SetScale(0.f);
@@ -459,10 +476,11 @@ Sequence RandomEvent::ResultViewCR(int pick) {
   for (Node* window : {WindowFG.get(), WindowBG ? &WindowBG->node() : nullptr})
     if (window) Tween(*window).Move({0, 0}, 0.5f).Ease(Ease::OutQuint);
   SetShownOf(LabelParent, false);
-  if (Sprite* window = WindowBG.get()) Tween(*window).Size({88, 145}, 0.5f).Ease(Ease::OutQuint);
+  if (Sprite* window = WindowBG.get()) Tween(*window).Size(kResultWindowSize, 0.5f).Ease(Ease::OutQuint);
+  PlaceCloseButton({0, 0}, kResultWindowSize, 0.5f);
   SetExtraObjects();
   if (Node* big = CardBigParent.get()) {
-    Tween(*big).Move({0, 46}, 0.5f).Ease(Ease::OutQuint);
+    Tween(*big).Move(kBigCardResultAt, 0.5f).Ease(Ease::OutQuint);
     Tween(*big).Scale(0.75f, 0.5f).Ease(Ease::OutQuint);
   }
 }
@@ -490,7 +508,7 @@ Sequence RandomEvent::RevealCardsCR() {
   }
   if (Sprite* window = WindowBG.get()) {
     Tween(window->node()).Move({0, 0}, 0.5f).Ease(Ease::OutQuint);
-    Tween(*window).Size({window->size().x, 90}, 0.5f).Ease(Ease::OutQuint);
+    Tween(*window).Size({window->size().x, kRevealedWindowHeight}, 0.5f).Ease(Ease::OutQuint);
   }
   DisableCardsFront();
   co_await Seconds(0.3f);

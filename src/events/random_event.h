@@ -41,6 +41,8 @@ inline constexpr std::pair<RandomEventType, int> kCardTickets[] = {{RandomEventT
 
 class RandomEvent : public Singleton<RandomEvent> {
  public:
+  // The card window is laid out in units of this many interface units.
+  static constexpr float kWindowUnit = 2.5f;
   static bool isVisible();
   static int _PremiumVideoCount();
   static bool isTypePositive(RandomEventType type) { return int(type) >= 5 && int(type) <= 8; }
@@ -127,6 +129,7 @@ class RandomEvent : public Singleton<RandomEvent> {
   void FlipCards(int card);
   void DisableCardsFront();
   void ShowResultView(int pick);
+  void PlaceCloseButton(Vec2 windowAt, Vec2 windowSize, float seconds);
   void TryShowVideo();
   void OnVideoDone(int result);
   void TrackAdInteract(MyAdState state);

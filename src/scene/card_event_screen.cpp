@@ -12,11 +12,12 @@ namespace gh {
 
 namespace {
 
-constexpr int kDepth = 800;             // over the phone and the HUD, under the popup queue
-constexpr float kU = 2.5f;              // the card window's layout unit
-constexpr Vec2 kCardSize{120, 170};     // a small card
+constexpr int kDepth = 800;  // over the phone and the HUD, under the popup queue
+constexpr float kU = RandomEvent::kWindowUnit;
+constexpr Vec2 kCardSize{180, 256};     // a card's drawing at its native size
+constexpr float kCardFit = 2.f / 3;     // a small card shows at two thirds of it
 constexpr Vec2 kBigCardSize{240, 340};  // the big card at scale 1
-constexpr Vec2 kIconBase{40, 40};       // a card icon at scale 1
+constexpr Vec2 kIconBase{40, 40};       // a card icon at scale 1, on screen
 constexpr float kCardStep = 150;
 
 TextStyle Style(TextStyle base, float size, Color colour) {
@@ -38,7 +39,9 @@ void AddCard(Node& cards, RandomEvent& event, int i, Handle<Node>& holder, Handl
   Node& h = cards.AddChild("CardHolder" + std::to_string(i + 1));
   h.SetPosition({(float(i) - 1) * kCardStep, 20});
   holder = &h;
-  Node& node = h.AddChild("Card" + std::to_string(i + 1));
+  Node& fit = h.AddChild("CardFit");
+  fit.SetScale(kCardFit);
+  Node& node = fit.AddChild("Card" + std::to_string(i + 1));
   Sprite& back = node.Add<Sprite>("ui", "OrangeCard-01");
   back.SetSize(kCardSize);
   back.SetDepth(10);
@@ -57,14 +60,14 @@ void AddCard(Node& cards, RandomEvent& event, int i, Handle<Node>& holder, Handl
   shimmer.makePixelPerfect = false;
   front = &shimmer;
   icon = &AddSprite(node, "Card" + std::to_string(i + 1) + "Icon",
-                    {.at = {0, 8}, .sprite = "IconSC_Windfall", .size = kIconBase, .depth = 12});
+                    {.at = {0, 12}, .sprite = "IconSC_Windfall", .size = kIconBase / kCardFit, .depth = 12});
   icon->node().SetShown(false);
 }
 
 // A detail group: the big number, a small one beside it (time) and the sentence under them.
 Node& AddDetails(Node& window, const char* name, Handle<Label>& amount, Handle<Label>* time, Handle<Label>& text) {
   Node& group = window.AddChild(name);
-  group.SetPosition({0, -40});
+  group.SetPosition({0, -56});
   amount = &AddLabel(group, std::string(name) + "Amount",
                      {.at = {time ? -40.f : 0.f, 0},
                       .size = {160, 48},
@@ -156,12 +159,14 @@ RandomEvent& BuildCardEventScreen(Node& ui) {
   Node& big = fg.AddChild("CardBig");
   event.CardBigParent = &big;
   AddSprite(big, "CardBigFace", {.sprite = "FrontCard", .size = kBigCardSize, .depth = 14});
-  event.CardBigIcon = &AddSprite(big, "CardBigIcon", {.sprite = "IconSC_Windfall", .size = kIconBase, .depth = 15});
+  event.CardBigIcon =
+      &AddSprite(big, "CardBigIcon", {.sprite = "IconSC_Windfall", .size = kIconBase * 0.8f, .depth = 15});
   big.SetShown(false);
 
   // What the picked card gives.
-  event.cardEventTitle = &AddLabel(
-      fg, "CardTitle", {.at = {0, 4}, .size = {260, 44}, .style = Style(theme::kTitle, 32, theme::kGold), .depth = 20});
+  event.cardEventTitle =
+      &AddLabel(fg, "CardTitle",
+                {.at = {0, -16}, .size = {260, 44}, .style = Style(theme::kTitle, 32, theme::kGold), .depth = 20});
   event.goCardEventStruckGold = &AddDetails(fg, "CardStruckGold", event.cardEventStruckGoldBase,
                                             &event.cardEventStruckGoldTime, event.cardEventStruckGoldDescription);
   event.goCardEventWindfall =
@@ -173,7 +178,7 @@ RandomEvent& BuildCardEventScreen(Node& ui) {
 
   // The ways to collect.
   Node& buttons = fg.AddChild("CardButtons");
-  buttons.SetPosition({0, -160});
+  buttons.SetPosition({0, -170});
   event.ButtonParent = &buttons;
   Button& watch = AddButton(
       buttons, "CardWatch",
@@ -199,9 +204,7 @@ RandomEvent& BuildCardEventScreen(Node& ui) {
                 {.at = {0, -44}, .size = {200, 26}, .style = Style(kHint, 15, theme::kLilac), .depth = 20});
   event.LabelHbCost->node().SetShown(false);
 
-  Node& close = fg.AddChild("CardCloseHolder");
-  close.SetPosition({236, 120});
-  Node& x = close.AddChild("CardClose");
+  Node& x = fg.AddChild("CardClose");  // the card event puts it on the window's corner
   Sprite& xArt = x.Add<Sprite>("ui", "ButtonX");
   xArt.SetSize({52, 52});
   xArt.SetDepth(30);

@@ -11,7 +11,11 @@ namespace gh {
 namespace {
 
 constexpr float kLayerScale = 0.75f;  // the drone's numbers are laid out for a screen a third taller than ours
+constexpr float kDroneScale = 1.25f;  // the drones' drawings, a little larger than their native size
 constexpr Vec2 kBoxArt{32, 32};       // the box at scale 1; its drawing is finer, for the larger scales
+// The drawing leaves room round the box for the light and sparkles of its opening.
+constexpr float kBoxNative = 176;  // the drawing's own size
+constexpr Vec2 kBoxDrawing = kBoxArt * (kBoxNative / 96.f);
 
 constexpr TextStyle kDroneLabel{.weight = FontWeight::Bold,
                                 .size = 26,
@@ -23,6 +27,7 @@ constexpr TextStyle kDroneLabel{.weight = FontWeight::Bold,
 CustomFrameAnimation& AddDroneSprite(Node& parent, const char* name, int depth, Handle<Sprite>& sprite,
                                      Handle<Sprite>& light) {
   Sprite& drone = AddSprite(parent, name, {.sprite = "Drone01", .depth = depth});
+  drone.node().SetScale(kDroneScale);
   sprite = &drone;
   light = &AddSprite(drone.node(), std::string(name) + "Light", {.sprite = "Drone_Era3_Light", .depth = depth - 1});
   CustomFrameAnimation& anim = drone.node().Add<CustomFrameAnimation>();
@@ -55,12 +60,15 @@ ShippingBox& BuildDroneScreen(Node& ui, PanelMain& main) {
   press.SetPressScale(1);
   scaler.set_name("Box");
   box.sprBox = &press;
-  box.sprBoxArt = &AddSprite(scaler, "BoxArt", {.sprite = "ShippingBox", .size = kBoxArt, .depth = 4});
+  box.sprBoxArt = &AddSprite(scaler, "BoxArt", {.sprite = "Box00", .size = kBoxDrawing, .depth = 4});
   Node& open = fade.node().AddChild("BoxOpen");
   box.BoxOpen = &open;
   Node& openScaler = open.AddChild("ScalerBoxOpen");
   box.ScalerBoxOpen = &openScaler;
-  Sprite& openSprite = AddSprite(openScaler, "BoxOpenSpr", {.sprite = "Box00", .size = kBoxArt, .depth = 6});
+  // The animation shows each frame at its native size; this brings the drawing to the closed box's size.
+  Node& fit = openScaler.AddChild("BoxOpenFit");
+  fit.SetScale(kBoxDrawing.x / kBoxNative);
+  Sprite& openSprite = AddSprite(fit, "BoxOpenSpr", {.sprite = "Box00", .depth = 6});
   box.BoxOpenSpr = &openSprite;
   CustomSpriteAnimation& opening = openSprite.node().Add<CustomSpriteAnimation>();
   opening.namePrefix = "Box";
