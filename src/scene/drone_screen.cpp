@@ -49,8 +49,9 @@ ShippingBox& BuildDroneScreen(Node& ui, PanelMain& main) {
   Node& hider = root.AddChild("Hider");
   box.Hider = &hider;
 
-  // The box hangs under the drone until it falls; its panel fades it once opened.
-  Panel& fade = AddPanel(hider, "BoxFall", {.depth = 2});
+  // The box hangs under the drone until it falls; its panel fades it once opened. Panels are ordered among all
+  // panels: this one lies just under the drone's and over the room's.
+  Panel& fade = AddPanel(hider, "BoxFall", {.depth = 19});
   box.Box = &fade.node();
   box.BoxFade = &fade;
   Node& scaler = fade.node().AddChild("Scaler");
