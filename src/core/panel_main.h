@@ -183,23 +183,6 @@ class PanelMain : public Singleton<PanelMain> {
   void Box_Click(Node* goSpawnPoint);
   void BoxSpawnSimulation();
 
-  // ---- The HUD's column of reward icons (e-mail, cards), stacked down the left of the room ----
-  enum class IconSlotType : int32_t { none = 0, email = 1, cards = 2, offline = 3 };
-  // One icon in the column; the controller and the icon's owner share it until IconSlotDone.
-  struct IconSlotEntry {
-    Handle<Node> go;
-    IconSlotType type = IconSlotType::none;
-    float yPos = 0;  // the icon's local y, redone at every lay-out
-  };
-  static constexpr float kIconSlotX = -175, kIconSlotTop = 175, kIconSlotStep = 150;
-  // Puts a new icon at the top of the column (second under an offline icon) and lays the column out. The caller
-  // brings its own icon in to (kIconSlotX, yPos).
-  std::shared_ptr<IconSlotEntry> IconSlotFindOpen(IconSlotType type, Node& go);
-  // Takes the icon out and closes the gap; an entry not in the column changes nothing.
-  void IconSlotDone(const std::shared_ptr<IconSlotEntry>& ise);
-  void IconSlotSetPositions(const IconSlotEntry* iseSkip);
-  const std::vector<std::shared_ptr<IconSlotEntry>>& iconSlots() const { return _iconSlots; }
-
   // ---- Daily cap, offline earnings, pause and resume ----
   void DailyCapInit();
   void VeriduviCapCheck();
@@ -392,7 +375,6 @@ class PanelMain : public Singleton<PanelMain> {
   std::vector<std::unique_ptr<FlyingCoin>> _coins;
   uint64_t _nextCoinId = 1;
   std::optional<ShuffleBag<BoxShuffle>> _boxShuffleBag;
-  std::vector<std::shared_ptr<IconSlotEntry>> _iconSlots;
   double _offlineUncollected = 0;
   std::unordered_map<int, RoomItemState> _roomItems;
   std::mt19937 _rng;

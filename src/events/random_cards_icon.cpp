@@ -1,6 +1,7 @@
 #include "events/random_cards_icon.h"
 
 #include "core/d.h"
+#include "core/game_text.h"
 #include "core/game_vars.h"
 #include "core/hud/tutorial_helpers.h"
 #include "core/panel_main.h"
@@ -67,8 +68,10 @@ void RandomCardsIcon::SpawnIcon() {
   scene().tweens().KillTarget(*go);
   go->SetPosition(main->_CoinSpawnPoint);
   go->SetScale(0.f);
-  _iconSlotEntry = main->IconSlotFindOpen(PanelMain::IconSlotType::cards, *go);
-  Tween(*go).Move({PanelMain::kIconSlotX, _iconSlotEntry->yPos}, 0.5f).Ease(Ease::OutSine);
+  GameText* column = GameText::InstanceIfAny();
+  if (!column) return;
+  _iconSlotEntry = column->IconSlotFindOpen(GameText::IconSlotType::cards, *go);
+  Tween(*go).Move({kColumnX, _iconSlotEntry->yPos}, 0.5f).Ease(Ease::OutSine);
   Tween(*go).Scale(1, 0.5f).Ease(Ease::OutSine);
   if (parent) Tween(*parent).MoveBy({0, 20}, 0.5f).Ease(Ease::OutSine).Delay(0.5f).Loops(-1, LoopType::Yoyo);
 }
@@ -78,7 +81,7 @@ void RandomCardsIcon::OnPress(bool isDown) {
   PanelMain* main = PanelMain::InstanceIfAny();
   // A tap in the middle of fast mining is meant for the coins.
   if (!main || main->_timeIdleTimer <= GameVars::MinTimeIgnoreFastTaps) return;
-  if (_iconSlotEntry) main->IconSlotDone(_iconSlotEntry);
+  if (GameText* column = GameText::InstanceIfAny(); column && _iconSlotEntry) column->IconSlotDone(_iconSlotEntry);
   _iconSlotEntry.reset();
   SetVisible(false);
   _state = ThisState::none;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/panel_main.h"
+#include "core/game_text.h"
 #include "core/singleton.h"
 #include "engine/scene/handle.h"
 
@@ -17,6 +17,7 @@ class RandomCardsIcon : public Singleton<RandomCardsIcon> {
  public:
   enum class ThisState : int { none = 0, visible = 1, open = 2 };
   static constexpr float kRetrySeconds = 5;
+  static constexpr float kColumnX = -175;  // the reward-icon column's x, where the icon glides to
 
   static bool IsVisible();
   // Shows or hides the icon with the drone box; hiding works whatever the state, showing only while it is up.
@@ -40,7 +41,7 @@ class RandomCardsIcon : public Singleton<RandomCardsIcon> {
  private:
   float Now() const;
   ThisState _state = ThisState::none;
-  std::shared_ptr<PanelMain::IconSlotEntry> _iconSlotEntry;
+  GameText::IconSlot _iconSlotEntry;
 };
 
 // On each of the popup's cards: a drag that rises far enough picks the card, once per drag.

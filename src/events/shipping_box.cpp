@@ -18,6 +18,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
+#include "events/email_rewards.h"
 #include "events/random_cards_icon.h"
 #include "events/shown.h"
 #include "presentation/animation/custom_frame_animation.h"
@@ -90,8 +91,7 @@ void ShippingBox::SetVisible(bool visible) {
 }
 
 void ShippingBox::SetVisibleOthers(bool visible) {
-  if (PanelMain* main = PanelMain::InstanceIfAny())
-    main->neighbours().Notify("EmailRewards.SetVisible", visible ? "true" : "false");
+  EmailRewards::SetVisible(visible);
   RandomCardsIcon::SetVisible(visible);
 }
 

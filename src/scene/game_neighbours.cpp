@@ -3,17 +3,23 @@
 #include "core/gh_app_selection.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
+#include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "economy/boost/ad_boost.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 #include "events/offline_rewards.h"
 #include "events/random_event.h"
 #include "events/shipping_box.h"
 #include "goals/tasks/task_system.h"
+#include "platform/device.h"
+#include "platform/platform.h"
 #include "presentation/avatar/avatar.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 #include "services/server_settings.h"
@@ -47,6 +53,17 @@ class GameNeighbours : public PanelMainNeighbours {
   }
   void ShowHUD(bool show) override {
     if (SmartPhone* phone = SmartPhone::InstanceIfAny()) phone->ShowHUD(show);
+  }
+
+  // The screen: the window's pixels and the display's density.
+  Vec2 ScreenPixels() const override {
+    const PanelMain* main = PanelMain::InstanceIfAny();
+    const UiSystem* ui = main ? main->scene().Find<UiSystem>() : nullptr;
+    return ui ? ui->pixels() : Vec2{};
+  }
+  float ScreenDpi() const override {
+    const PlatformHost* host = PlatformHost::InstanceIfAny();
+    return host ? host->platform().device().Info().dpi : 0.f;
   }
 
   // The character's speech.
@@ -172,10 +189,15 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The video boost.
+  double AdBoostValue() const override { return AdBoost::BoostValue(); }
+  bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
+
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
     NotifySurprises(what);
     InvestmentsHear(what, detail);
+    EventsHear(what, detail);
   }
 };
 

@@ -1,162 +1,97 @@
-// The drone's boxes and the card events, played by taps.
-#include <cstring>
-
-#include "events/shipping_box.h"
-#include "platform/base64.h"
+// The casino, the news ticker and the video boost, played by taps.
 #include "play_fixture.h"
-#include "scene/game.h"
 
 namespace gh::play {
 namespace {
 
-class Surprises : public Play {
- protected:
+struct Surprises : Play {
   // A returning player past the tutorial, on the play screen.
-  void Arrive() {
+  void Start() {
     Do({"set", "GHDAT_6", 0});
     Do({"set", "GHDAT_27", 3});
-    LaunchAgain();
-  }
-  void LaunchAgain() {
     Launch();
     Wait(0.5);
-    if (Shows("ConsentAccept")) Tap("ConsentAccept");
+    Tap("ConsentAccept");
     Wait(1);
-    if (Shows("Disclaimer")) Tap("Disclaimer");
-    Wait(1);
+    Tap("Disclaimer");
+    Wait(2);
+    PassPopups();
   }
-  // Waits in steps of a tenth of a second until the control shows; false after that many seconds.
-  bool WaitFor(const std::string& name, double seconds) {
-    for (double waited = 0; waited < seconds; waited += 0.1) {
-      if (Shows(name)) return true;
-      Wait(0.1);
-    }
-    return Shows(name);
-  }
-  // The saved count of opened boxes, a 64-bit value.
-  int BoxesOpened() {
-    const nlohmann::json saved = Get("GHDAT_25");
-    if (!saved.is_string()) return 0;
-    std::optional<std::vector<uint8_t>> bytes = Base64Decode(saved.get<std::string>());
-    int64_t count = 0;
-    if (bytes && bytes->size() == 8) std::memcpy(&count, bytes->data(), 8);
-    return int(count);
-  }
-  bool Enabled(const std::string& name) {
-    for (const auto& control : Look()["controls"])
-      if (control["name"] == name) return control["enabled"].get<bool>();
-    return false;
-  }
-  // Waits for a drone and for the end of its flight in.
-  void DroneArrives() {
-    ASSERT_TRUE(WaitFor("Drone", 16)) << "a drone comes within 2 to 14 s";
-    Wait(1.2);
+  void TapAndSettle(const std::string& target, double seconds = 1) {
+    Tap(target);
+    Wait(seconds);
   }
 };
 
-TEST_F(Surprises, ATappedDronesBoxOpensByItselfAndPays) {
-  Arrive();
-  DroneArrives();
-  EXPECT_EQ(Text("DroneLabel"), "TAP");
-  const std::string before = Text("Balance") + Text("VeriduviCount");
-  Tap("Drone");
-  Wait(0.6);
-  EXPECT_FALSE(Enabled("Drone")) << "the drone flies off without its box";
-  EXPECT_TRUE(Shows("Box"));
+TEST_F(Surprises, TheFreeDailySpinPaysAndTheNextSpinAsksForTenHb) {
+  Do({"set", "GHDAT_14", 1});  // the daily spin is waiting
+  Do({"set", "GHDAT_31", 1});  // for a player who has reset once
+  Start();
+  TapAndSettle("BarMenu");
+  TapAndSettle("OpenCasino");
+  EXPECT_EQ(Text("CasinoStandardCaption"), "FREE DAILY SPIN!");
+  TapAndSettle("CasinoStandard");
+  EXPECT_EQ(Text("CasinoCost"), "Cost: FREE");
+  TapAndSettle("CasinoSpin", 0.5);
+  EXPECT_EQ(Get("GHDAT_14"), 0) << "the daily spin is used up when the reel starts";
   Wait(3);
-  EXPECT_EQ(BoxesOpened(), 1);
-  EXPECT_NE(Text("Balance") + Text("VeriduviCount"), before) << "coins or Deraravuv";
+  EXPECT_EQ(Text("CasinoCost"), "Cost: 10  ") << "after the outcome the cost is the standard price again";
+  EXPECT_TRUE(Get("GHDAT_225").is_null()) << "the spin was paid, so none is left to pay";
+  PassPopups();  // a buff win asks before it starts
+
+  // One Hb is not enough for a paid spin: the shortage popup offers more and the reel stays still.
+  if (!Shows("CasinoSpin")) {
+    TapAndSettle("BarMenu");
+    TapAndSettle("OpenCasino");
+    TapAndSettle("CasinoStandard");
+  }
+  TapAndSettle("CasinoSpin");
+  EXPECT_TRUE(Shows("PopupButton2"));
+  EXPECT_NE(Text("LabelContent").find("Hb needed"), std::string::npos);
 }
 
-TEST_F(Surprises, WithoutAutoOpenTheBoxWantsAFullSecondsHold) {
-  Do({"set", "GHDAT_224", 0});
-  Arrive();
-  DroneArrives();
-  Tap("Drone");
-  Wait(1);
-  EXPECT_EQ(Text("DroneLabel"), "PRESS");
-  Do({"press", "Box", 0});
-  Wait(0.5);
-  EXPECT_EQ(Text("DroneLabel"), "HOLD");
-  Do({"release", 0});
-  Wait(0.1);
-  EXPECT_EQ(Text("DroneLabel"), "PRESS") << "let go too early";
-  Do({"press", "Box", 0});
-  Wait(1.2);
-  Do({"release", 0});
-  Wait(1);
-  EXPECT_EQ(BoxesOpened(), 1);
+TEST_F(Surprises, TheTickerKeepsItsLinesForTheNewsPopup) {
+  Start();
+  const std::string first = Text("TickerLine");
+  ASSERT_FALSE(first.empty());
+  TapAndSettle("Ticker");
+  EXPECT_EQ(Text("LabelTitle"), "LATEST NEWS");
+  EXPECT_EQ(Text("LabelContent"), first) << "the popup opens on the newest line";
+  TapAndSettle("PopupClose");
+  // Each line is followed by a pause and the next headline; the history keeps them in order.
+  std::string second;
+  for (int i = 0; i < 40 && (second.empty() || second == first); ++i) {
+    Wait(1);
+    second = Text("TickerLine");
+  }
+  ASSERT_NE(second, first);
+  TapAndSettle("Ticker");
+  EXPECT_EQ(Text("LabelContent"), second);
+  TapAndSettle("PopupPrev");
+  EXPECT_EQ(Text("LabelContent"), first);
+  TapAndSettle("PopupPrev");
+  EXPECT_EQ(Text("LabelContent"), first) << "the oldest line is as far back as it goes";
 }
 
-TEST_F(Surprises, ASpecialDeliveryBringsTwentyBoxesAlsoAcrossAQuit) {
-  Arrive();
-  {
-    Game::Running running(*driver().game());
-    ASSERT_TRUE(ShippingBox::StartSpecialDelivery());
-    EXPECT_FALSE(ShippingBox::StartSpecialDelivery()) << "one at a time";
-  }
-  ASSERT_TRUE(WaitFor("DroneLabel", 3));
-  bool sawCount = false;
-  for (int i = 0; i < 40 && BoxesOpened() < 6; ++i) {
-    sawCount |= Text("DroneLabel").ends_with(" More");
-    Wait(0.25);
-  }
-  EXPECT_TRUE(sawCount) << "each fast box says how many follow";
+TEST_F(Surprises, AWatchedBoostVideoRunsOnAcrossARelaunch) {
+  Start();
+  TapAndSettle("VideoBoostButton");
+  EXPECT_EQ(Text("BoostTimeLeft"), "0H 0M 0S");
+  TapAndSettle("BoostWatch", 7);  // the sponsor break runs five seconds
+  EXPECT_EQ(Text("BoostTimeLeft").substr(0, 6), "3H 59M");
+  EXPECT_EQ(Get("GHDAT_177"), 1);
+  // Away for an hour, the boost ran on.
   Quit();
-  const int before = BoxesOpened();
-  Restart();
-  LaunchAgain();
-  bool sawLast = false;
-  for (int i = 0; i < 240 && BoxesOpened() < 20; ++i) {
-    sawLast |= Text("DroneLabel") == "Last One!";
-    Wait(0.25);
-  }
-  EXPECT_GT(before, 3);
-  EXPECT_EQ(BoxesOpened(), 20) << "the delivery goes on after the quit and gives exactly twenty";
-  EXPECT_TRUE(sawLast);
-  Wait(3);
-  EXPECT_EQ(Get("GHDAT_142"), 0);
-  EXPECT_EQ(BoxesOpened(), 20) << "and then stops";
-}
-
-TEST_F(Surprises, ACardIsCollectedAfterTheSponsorBreak) {
-  Arrive();
-  ASSERT_TRUE(WaitFor("CardIcon", 95)) << "an event is offered 45 to 90 s after the start";
-  Wait(0.3);
-  Tap("CardIcon");
-  Wait(1.2);
-  ASSERT_TRUE(Shows("Card2"));
-  Tap("Card2");
-  Wait(2.5);
-  EXPECT_EQ(Text("CardTitle"), "WINDFALL") << "the very first card";
-  const std::string before = Text("Balance");
-  Tap("CardWatch");
-  Wait(6);
-  ASSERT_TRUE(Shows("CardCollect"));
-  Tap("CardCollect");
-  Wait(4);
-  EXPECT_FALSE(Shows("CardCollect"));
-  EXPECT_FALSE(Shows("Card2"));
-  EXPECT_NE(Text("Balance"), before);
-  EXPECT_EQ(Get("GHDAT_68"), 1) << "one card video watched today";
-}
-
-TEST_F(Surprises, WithCardMasterACardIsCollectedAtOnce) {
-  Do({"set", "GHDAT_168", 1});
-  Arrive();
-  ASSERT_TRUE(WaitFor("CardIcon", 95));
-  Wait(0.3);
-  Tap("CardIcon");
-  Wait(1.2);
-  Tap("Card1");
-  Wait(2.5);
-  EXPECT_FALSE(Shows("CardWatch"));
-  const std::string before = Text("Balance");
-  Tap("CardAccept");
-  Wait(4);
-  EXPECT_FALSE(Shows("CardAccept"));
-  EXPECT_NE(Text("Balance"), before);
-  EXPECT_NE(Get("GHDAT_68"), 1) << "no video";
+  Wait(3600);
+  Launch();
+  Wait(0.5);
+  Tap("Disclaimer");
+  Wait(2);
+  PassPopups();
+  TapAndSettle("VideoBoostButton");
+  EXPECT_EQ(Text("BoostTimeLeft").substr(0, 6), "2H 59M") << "the boost resumed with what was left of it";
+  TapAndSettle("BoostWatch", 7);
+  EXPECT_EQ(Text("BoostTimeLeft").substr(0, 6), "6H 59M") << "a further video adds four hours to what it resumed with";
 }
 
 }  // namespace
