@@ -1,8 +1,12 @@
 #include "scene/game_neighbours.h"
 
 #include "core/gh_app_selection.h"
+#include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/smart_phone.h"
+#include "data/game_db.h"
+#include "economy/upgrades/app_upgrades.h"
+#include "economy/upgrades/badge_selector_upgrades.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
@@ -58,6 +62,23 @@ class GameNeighbours : public PanelMainNeighbours {
     Scene* scene = Scene::Current();
     AudioSystem* audio = scene ? scene->Find<AudioSystem>() : nullptr;
     if (audio && !audio->muted()) audio->Play(std::string(name), volume, pitch);
+  }
+
+  void Notify(std::string_view what, std::string_view detail) override { NotifyUpgrades(what, detail); }
+
+  // The Upgrades app and its badge.
+  static void NotifyUpgrades(std::string_view what, std::string_view detail) {
+    AppUpgrades* app = AppUpgrades::Instance();
+    BadgeSelectorUpgrades* badge = BadgeSelectorUpgrades::InstanceIfAny();
+    if (what == "AppUpgrades.UpdateSoftwareDisplay" && app) app->UpdateSoftwareDisplay();
+    if (what == "AppUpgrades.ReloadRoom" && app) app->ReloadRoom(true, true);
+    if (what == "AppUpgrades.OnEraChange" && app) app->OnEraChange();
+    if (what == "BadgeSelectorUpgrades.OnReset" && badge) badge->OnReset();
+    if (what == "BadgeSelectorUpgrades.OnEraChange" && badge) badge->OnEraChange();
+    if (what == "UpgradeEntry.UpdateMenuItems" && app)
+      if (PanelMain* main = PanelMain::InstanceIfAny())
+        for (const UpgradeEntry& ue : main->gameDB()._dbUpgrade)
+          if (ue.name == detail) app->UpdateMenuItems(ue);
   }
 };
 

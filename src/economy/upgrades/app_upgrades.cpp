@@ -4,6 +4,7 @@
 
 #include "core/game_vars.h"
 #include "core/gh_size.h"
+#include "core/my_settings.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/smart_phone.h"
@@ -47,6 +48,12 @@ void AppUpgrades::ShowNode(const Handle<Node>& node, bool shown) {
 AppUpgrades* AppUpgrades::Instance() {
   Scene* scene = Scene::Current();
   return scene ? scene->Find<AppUpgrades>() : nullptr;
+}
+
+int AppUpgrades::EraNumber() {
+  const SaveStore* store = SaveStore::Current();
+  const GameEra era = store ? store->currentEra : GameEra::Modern;
+  return era == GameEra::none ? 1 : static_cast<int>(era);
 }
 
 PanelMain* AppUpgrades::Main() const { return PanelMain::InstanceIfAny(); }

@@ -43,6 +43,8 @@ class AppUpgrades : public AppBase {
   };
 
   static AppUpgrades* Instance();
+  // The era being played as design tables number it (Modern when none is saved yet).
+  static int EraNumber();
 
   // ---- Set by the screen ----
   // Makes one list row under the grid, named as given; the screen owns its look.

@@ -21,15 +21,7 @@
 
 namespace gh {
 
-namespace {
-
-int EraNumber() {
-  const SaveStore* store = SaveStore::Current();
-  const GameEra era = store ? store->currentEra : GameEra::Modern;
-  return era == GameEra::none ? 1 : static_cast<int>(era);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool AppUpgrades::IsUnlocked(const UpgradeEntry& ue) const {
   if (&ue == &_revertEntry) return true;
@@ -100,7 +92,7 @@ void AppUpgrades::CreateItemList() {
   revert.AppParent = this;
   menuItems.emplace_back(&revert);
   revert.SetEntry(_revertEntry);
-  const int era = EraNumber();
+  const int era = AppUpgrades::EraNumber();
   int n = 0;
   for (UpgradeEntry& ue : *entries) {
     if (!ue.row || ue.row->_Era != era || ue.versionUnlock == 0) continue;
@@ -210,7 +202,7 @@ void AppUpgrades::ScrollToItem(MenuItemUpgrades* mi) {
   if (!mi || !view) return;
   // Rows hang down from the content's top; the row's top comes to the window's top.
   const float rowTop = -mi->node().position().y;
-  view->SetOffset(std::clamp(rowTop - 60.f, 0.f, view->MaxOffset()));
+  view->SetOffset(std::clamp(rowTop, 0.f, view->MaxOffset()));
 }
 
 void AppUpgrades::Click_UpgradeUnlocked() {
@@ -253,7 +245,7 @@ void AppUpgrades::ExternalSwitchEditor(UpgradeEntry& ueNew) {
 void AppUpgrades::CreateSlotItemList(UpgradeSlot slot) {
   std::vector<UpgradeEntry>* entries = Entries();
   if (!entries) return;
-  const int era = EraNumber();
+  const int era = AppUpgrades::EraNumber();
   for (const UpgradeEntry& ue : *entries)
     if (ue.slot == slot && ((ue.row && ue.row->_Era == era) || ue.level < -499))
       D::Log("CreateSlotItemList: {0}={1}", ue.level, ue.name);

@@ -19,12 +19,6 @@ namespace gh {
 
 namespace {
 
-int CurrentEraNumber() {
-  const SaveStore* store = SaveStore::Current();
-  const GameEra era = store ? store->currentEra : GameEra::Modern;
-  return era == GameEra::none ? 1 : static_cast<int>(era);
-}
-
 constexpr UpgradeSlot kRoomSlots[] = {UpgradeSlot::Poster,    UpgradeSlot::PictureFrame, UpgradeSlot::Bookcase,
                                       UpgradeSlot::DeskChair, UpgradeSlot::Lamp,         UpgradeSlot::Computer,
                                       UpgradeSlot::SideDesk,  UpgradeSlot::Pet,          UpgradeSlot::Room,
@@ -279,7 +273,7 @@ void AppUpgrades::EnsureProperPositions() {
 UpgradeEntry* AppUpgrades::InitActiveSlot(UpgradeSlot slotType, bool) {
   std::vector<UpgradeEntry>* entries = Entries();
   if (!entries) return nullptr;
-  return PickStartItem(*entries, slotType, CurrentEraNumber(),
+  return PickStartItem(*entries, slotType, AppUpgrades::EraNumber(),
                        [this](const UpgradeEntry& ue) { return IsActive(ue) || IsHidden(ue); });
 }
 

@@ -47,12 +47,6 @@ const char* RoomItemTypeName(MenuItemUpgrades::RoomItemType type) {
   }
 }
 
-int EraNumber() {
-  const SaveStore* store = SaveStore::Current();
-  const GameEra era = store ? store->currentEra : GameEra::Modern;
-  return era == GameEra::none ? 1 : static_cast<int>(era);
-}
-
 // The default number format of a bonus: whole numbers without decimals.
 std::string Bonus(float percent) { return Format("{0}", percent); }
 
@@ -74,7 +68,7 @@ void MenuItemUpgrades::SetEntry(UpgradeEntry& _ue) {
   }
   if (Sprite* icon = Icon.get()) {
     if (_ue.slot == UpgradeSlot::ResetStart) {
-      const int era = EraNumber();
+      const int era = AppUpgrades::EraNumber();
       icon->SetSprite("ui", era == 1 ? std::string("Achiev-FirstRoom") : Format("IU_Era{0}_StartingRoom", era));
     } else {
       icon->SetSprite("ui", _ue.icon);
