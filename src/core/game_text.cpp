@@ -272,8 +272,10 @@ void GameText::Click_Scoreboard() {
   std::string text = "Normal";
   if (state.passiveBuffRunning) {
     std::string left = Quorvel::TimeSpanString(TimeSpan::FromSeconds(state.passiveBuffSecondsLeft));
-    text = state.passiveBuffMod > 0 ? Format("{0}x Bonus\n\nTime Remaining: {1}", state.passiveBuffMod, left)
-                                    : Format("No Investment Income\n\nTime Remaining: {0}", left);
+    // Both texts take the same two values; the second leaves the multiplier out.
+    const char* pattern =
+        state.passiveBuffMod > 0 ? "{0}x Bonus\n\nTime Remaining: {1}" : "No Investment Income\n\nTime Remaining: {1}";
+    text = Format(pattern, state.passiveBuffMod, left);
   }
   OnPrompt.Raise({.style = "Phone", .title = "INVESTMENT STATUS", .text = text, .button2 = "OK!"});
 }

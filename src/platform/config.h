@@ -98,6 +98,13 @@ class Config {
   }
   // Whether config.json set the key.
   bool IsSet(std::string_view key) const { return _values.contains(key); }
+  // A text setting declared at run time (by key), or the default when config.json did not set it.
+  std::string GetText(std::string_view key, std::string_view def) const {
+    auto found = _values.find(key);
+    if (found != _values.end())
+      if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
+    return std::string(def);
+  }
 
  private:
   std::map<std::string, SettingValue, std::less<>> _values;

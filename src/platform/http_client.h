@@ -32,6 +32,7 @@ struct HttpResponse {
   int status = 0;  // the server's status, 0 when no answer arrived
   std::string body;
   std::string error;  // empty when the transfer itself worked
+  std::string date;   // the answer's Date header, empty when it had none
 
   bool Succeeded() const { return error.empty() && status >= 200 && status < 300; }
 };

@@ -13,11 +13,12 @@ namespace {
 
 constexpr const char* kTalk = "talkingSounds_4";
 
-// "\u00a0" is a no-break space: French keeps its punctuation off the line's start.
+// The French text keeps no-break spaces before its colon, question and exclamation marks, so that they never start
+// a line.
 constexpr std::string_view kFrench =
-    "REMARQUE\u00a0: ceci est un jeu.\n\n\nLes bitcoins que vous minez ne sont pas réels.\n\n\nMais qu'en est-il de "
-    "l'euphorie qui vous prend lorsque vous générez votre premier billion virtuel\u00a0?\n\nElle, elle est bien "
-    "réelle.\n\n\nAMUSEZ-VOUS\u00a0BIEN\u00a0!";
+    "REMARQUE : ceci est un jeu.\n\n\nLes bitcoins que vous minez ne sont pas réels.\n\n\nMais qu'en est-il de "
+    "l'euphorie qui vous prend lorsque vous générez votre premier billion virtuel ?\n\nElle, elle est bien "
+    "réelle.\n\n\nAMUSEZ-VOUS BIEN !";
 constexpr std::string_view kGerman =
     "HINWEIS: Das ist ein Spiel.\n\n\nDie von dir erzeugten bitcoins sind nicht echt.\n\n\nAber was ist mit dem "
     "unglaublichen Glücksgefühl, wenn du deine erste virtuelle Billion verdienst?\n\nExtrem real.\n\n\nVIEL "

@@ -128,6 +128,20 @@ constexpr BankEntry kBank[] = {
     {"switchLocations", "ui/switchLocations.ogg"},
 };
 
+// The room beds are levelled like the effects; this keeps them well under the music.
+constexpr float kAmbienceVolume = 0.35f;
+
+// Every era's fifth room is the Arcade, which they share.
+constexpr const char* kArcadeAmbience = "ambience/Amb_RI_S01_Room_1.ogg";
+
+// The four rooms of a later era, named after their backdrops, then the Arcade.
+std::vector<std::string> EraAmbience(int era) {
+  std::vector<std::string> clips;
+  for (int room = 0; room < 4; ++room) clips.push_back(Format("ambience/Amb_RI_Era{0}_Room_{1}.ogg", era, room));
+  clips.emplace_back(kArcadeAmbience);
+  return clips;
+}
+
 }  // namespace
 
 std::span<const std::pair<SoundName, std::string_view>> EnumTable<SoundName>::Entries() { return kSoundNames; }
@@ -137,8 +151,12 @@ SoundManager::SoundManager()
       Era2Clips{"../music/eras/Era2_CampfireFlute.ogg", "../music/eras/Era2_MammothTrail.ogg"},
       Era3Clips{"../music/eras/Era3_NeonTransit.ogg", "../music/eras/Era3_OrbitalGarden.ogg"},
       Era4Clips{"../music/eras/Era4_TavernHearth.ogg", "../music/eras/Era4_KeepAtDusk.ogg"},
-      Era1AmbientClips(4, "ambience/AmbientModern.ogg"),
-      PhoneClip("../music/phone/PhoneTune.ogg") {}
+      Era1AmbientClips{"ambience/Amb_Room0-Rundown.ogg", "ambience/Amb_Room1-Nicer.ogg",
+                       "ambience/Amb_Room2-Downtown.ogg", "ambience/Amb_Room3-Private-island.ogg", kArcadeAmbience},
+      Era2AmbientClips(EraAmbience(2)),
+      Era3AmbientClips(EraAmbience(3)),
+      Era4AmbientClips(EraAmbience(4)),
+      PhoneClip("../music/phone/On the phone_loop.ogg") {}
 
 void SoundManager::RegisterBank() {
   AudioSystem* audio = Audio();
@@ -154,6 +172,7 @@ SoundManager& SoundManager::AddTo(Node& parent) {
   manager.MusicMain = &node.AddChild("MusicMain").Add<AudioSource>(0);
   manager.MusicPhone = &node.AddChild("MusicPhone").Add<AudioSource>(1);
   manager.SoundAmbient = &node.AddChild("SoundAmbient").Add<AudioSource>(2);
+  manager.SoundAmbient->SetVolume(kAmbienceVolume);
   return manager;
 }
 SoundManager::~SoundManager() = default;
@@ -418,7 +437,9 @@ void SoundManager::StartNextSong() {
 void SoundManager::FadeIn(AudioSource& aSource, float time) {
   scene().tweens().KillTarget(aSource);
   aSource.SetVolume(0);
-  const float to = !PhoneClip.empty() && aSource.clip() == PhoneClip ? _VolumeOnPhone : _MusicVolume;
+  // The phone tune is known by its clip's name, "On the phone_loop".
+  const bool phoneTune = aSource.clip().find("On the phone_loop") != std::string::npos;
+  const float to = phoneTune ? _VolumeOnPhone : _MusicVolume;
   Tween(aSource).Volume(to, time).Ease(Ease::Linear);
 }
 

@@ -16,23 +16,31 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
+#include "events/offline_rewards.h"
+#include "goals/video_mediation.h"
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "platform/preferences.h"
 #include "presentation/atlas_manager.h"
+#include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
 #include "scene/disclaimer_screen.h"
 #include "scene/game_neighbours.h"
 #include "scene/hud_screen.h"
+#include "scene/offline_screen.h"
 #include "scene/phone_screen.h"
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/room_screen.h"
 #include "scene/speech_bubble_screen.h"
+#include "scene/sponsor_break_screen.h"
+#include "scene/tasks_screen.h"
 #include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
+#include "services/server_settings.h"
 
 namespace gh {
 
@@ -69,6 +77,20 @@ Game::Game(Platform& platform, const Config& config, std::unique_ptr<AudioDevice
   Build(config, std::move(audio));
   Resize(pixel_width, pixel_height);
   scene_->StartUp();
+  TellOfARecoveredSave();
+}
+
+void Game::TellOfARecoveredSave() {
+  StoreRecovery recovery = save_->prefs().Recovery();
+  if (!recovery.recovered) return;
+  D::LogE("Game: the save was damaged and moved to {0}; {1}", recovery.damagedCopy,
+          recovery.fromBackup ? "the last good copy was loaded" : "no good copy was left");
+  std::string text = recovery.fromBackup
+                         ? "Your saved game was damaged, so your last good save was loaded instead.\n\n"
+                           "The damaged file was kept aside."
+                         : "Your saved game was damaged and no good copy was left, so a new game begins.\n\n"
+                           "The damaged file was kept aside.";
+  PopupWindow::ShowMsg(PopupWindowStyle::Main, "SAVE RESTORED", text);
 }
 
 Game::~Game() {
@@ -90,17 +112,23 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.Add<GameText>();
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
+  services.Add<ServerSettings>();
+  VideoMediation& ads = services.Add<VideoMediation>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   PanelMain& main = BuildPlayScreen(ui);
   main.SetNeighbours(MakeGameNeighbours());
   Avatar& avatar = BuildRoomScreen(main.node());
-  BuildPhoneScreen(ui, BuildHudScreen(ui), main);
+  const HudScreen hud = BuildHudScreen(ui);
+  BuildPhoneScreen(ui, hud, main);
+  BuildTasksScreen(ui, hud, main);
   BuildCustomizerScreen(ui, avatar);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);
+  BuildOfflineScreen(ui);
   BuildPopupScreen(ui);
+  ads.SetService(&BuildSponsorBreakScreen(ui));
 }
 
 void Game::Draw(Renderer& renderer) {
@@ -112,6 +140,8 @@ void Game::Draw(Renderer& renderer) {
 void Game::Frame(float dt) {
   if (paused_ || quit_) return;
   Running running(*this);
+  // Finished web requests are delivered before anything else of the frame.
+  platform_.http().Poll();
   scene_->Frame(dt);
   save_->prefs().RetryFailedFlush(platform_.clock().UpTimeMs());
 }
@@ -119,6 +149,7 @@ void Game::Frame(float dt) {
 void Game::Resize(int pixel_width, int pixel_height) {
   Running running(*this);
   ui_->SetScreen(ScreenShape::VisibleRect(pixel_width, pixel_height));
+  ui_->SetPixels({float(pixel_width), float(pixel_height)});
 }
 
 void Game::Pause(bool paused) {

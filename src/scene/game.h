@@ -58,6 +58,8 @@ class Game {
 
  private:
   void Build(const Config& config, std::unique_ptr<AudioDevice> audio);
+  // A save found damaged at start-up was moved aside and its last good copy loaded: the player hears of it.
+  void TellOfARecoveredSave();
 
   std::string assets_;
 

@@ -3,16 +3,23 @@
 #include "core/gh_app_selection.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
+#include "core/platform_host.h"
 #include "core/smart_phone.h"
-#include "data/game_db.h"
-#include "economy/upgrades/app_upgrades.h"
-#include "economy/upgrades/badge_selector_upgrades.h"
-#include "engine/audio/audio_system.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
+#include "events/offline_rewards.h"
+#include "goals/tasks/task_system.h"
+#include "platform/device.h"
+#include "platform/platform.h"
+#include "presentation/avatar/avatar.h"
 #include "presentation/popup_window.h"
+#include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/upgrades_screen.h"
+#include "services/server_settings.h"
 
 namespace gh {
 
@@ -45,6 +52,17 @@ class GameNeighbours : public PanelMainNeighbours {
     if (SmartPhone* phone = SmartPhone::InstanceIfAny()) phone->ShowHUD(show);
   }
 
+  // The screen: the window's pixels and the display's density.
+  Vec2 ScreenPixels() const override {
+    const PanelMain* main = PanelMain::InstanceIfAny();
+    const UiSystem* ui = main ? main->scene().Find<UiSystem>() : nullptr;
+    return ui ? ui->pixels() : Vec2{};
+  }
+  float ScreenDpi() const override {
+    const PlatformHost* host = PlatformHost::InstanceIfAny();
+    return host ? host->platform().device().Info().dpi : 0.f;
+  }
+
   // The character's speech.
   void Say(const std::string& text, bool popToFront, std::function<void()> onClose) override {
     SpeechBubble* bubble = SpeechBubble::InstanceIfAny();
@@ -57,28 +75,101 @@ class GameNeighbours : public PanelMainNeighbours {
   void SpeechClearAndClose() override { SpeechBubble::ClearQueueAndClose(); }
   void SpeechShowNext() override { SpeechBubble::ShowNext(); }
 
-  // Sound.
-  void PlaySound(std::string_view name, float volume, float pitch) override {
-    Scene* scene = Scene::Current();
-    AudioSystem* audio = scene ? scene->Find<AudioSystem>() : nullptr;
-    if (audio && !audio->muted()) audio->Play(std::string(name), volume, pitch);
+  // The character.
+  bool AvatarExists() const override { return Avatar::InstanceIfAny() != nullptr; }
+  bool CustomizerOpen() const override {
+    const Avatar* avatar = Avatar::InstanceIfAny();
+    return avatar && avatar->isCustomizerOpen;
+  }
+  void CloseCustomizer() override {
+    if (Avatar* avatar = Avatar::InstanceIfAny()) avatar->CloseCustomizer();
+  }
+  void StartCustomizer(bool firstPlay, bool charged) override {
+    // The first play opens it whatever shows; from the store it waits for no window.
+    if (Avatar* avatar = Avatar::InstanceIfAny()) avatar->StartCustomizer(firstPlay, charged);
+  }
+  void SetTypingSpeed(int speed) override {
+    if (Avatar* avatar = Avatar::InstanceIfAny())
+      avatar->CharacterTypingSetSpeed(static_cast<CharacterTypingSpeed>(speed));
+  }
+  bool TypingIdle() const override { return Avatar::CurrentTypingSpeed() <= CharacterTypingSpeed::idle; }
+  std::string CharName() const override {
+    const Avatar* avatar = Avatar::InstanceIfAny();
+    return avatar ? avatar->CharName : "Player";
+  }
+  Node* CharacterNode() const override {
+    Avatar* avatar = Avatar::InstanceIfAny();
+    return avatar ? &avatar->node() : nullptr;
   }
 
-  void Notify(std::string_view what, std::string_view detail) override { NotifyUpgrades(what, detail); }
+  // The welcome-back popup.
+  bool OfflinePopupVisible() const override { return OfflineRewards::isVisible(); }
+  void OfflinePopupShow(double amount, int64_t seconds) override {
+    if (OfflineRewards* popup = OfflineRewards::InstanceIfAny()) popup->Show(amount, seconds);
+  }
 
-  // The Upgrades app and its badge.
-  static void NotifyUpgrades(std::string_view what, std::string_view detail) {
-    AppUpgrades* app = AppUpgrades::Instance();
-    BadgeSelectorUpgrades* badge = BadgeSelectorUpgrades::InstanceIfAny();
-    if (what == "AppUpgrades.UpdateSoftwareDisplay" && app) app->UpdateSoftwareDisplay();
-    if (what == "AppUpgrades.ReloadRoom" && app) app->ReloadRoom(true, true);
-    if (what == "AppUpgrades.OnEraChange" && app) app->OnEraChange();
-    if (what == "BadgeSelectorUpgrades.OnReset" && badge) badge->OnReset();
-    if (what == "BadgeSelectorUpgrades.OnEraChange" && badge) badge->OnEraChange();
-    if (what == "UpgradeEntry.UpdateMenuItems" && app)
-      if (PanelMain* main = PanelMain::InstanceIfAny())
-        for (const UpgradeEntry& ue : main->gameDB()._dbUpgrade)
-          if (ue.name == detail) app->UpdateMenuItems(ue);
+  // The game server's time; the device's when there is no server.
+  std::optional<DateTime> ServerTime() const override {
+    return ServerSettings::InstanceIfAny() ? ServerSettings::ServerTimeNow() : PanelMainNeighbours::ServerTime();
+  }
+
+  // Tasks and the tutorial.
+  bool TaskSystemExists() const override { return TaskSystem::InstanceIfAny() != nullptr; }
+  bool TutorialDone() const override {
+    const TaskSystem* tasks = TaskSystem::InstanceIfAny();
+    return tasks && tasks->isTutorialComplete();
+  }
+  bool HandPointerShowing() const override {
+    const TaskSystem* tasks = TaskSystem::InstanceIfAny();
+    return tasks && tasks->HandPointerShowing();
+  }
+  void SkipTutorial(bool checkNextTask) override {
+    if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->SkipTutorial(checkNextTask);
+  }
+  void CheckNextTask() override {
+    if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckNextTask();
+  }
+  void CheckTaskComplete() override {
+    if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckTaskComplete();
+  }
+  bool CurrentTaskIsReinvest() const override {
+    const TaskSystem* tasks = TaskSystem::InstanceIfAny();
+    return tasks && tasks->CurrentTaskIsReinvest();
+  }
+  void NotifyTasks(std::string_view what) {
+    TaskSystem* tasks = TaskSystem::InstanceIfAny();
+    if (!tasks) return;
+    if (what == "TaskSystem.SetMainTaskStatus")
+      tasks->SetMainTaskStatus();
+    else if (what == "TaskSystem.OnResetGame")
+      tasks->OnResetGame();
+    else if (what == "TaskSystem.OnEraChange")
+      tasks->OnEraChange();
+    else if (what == "TaskSystem.BottomBarEnableAll")
+      tasks->BottomBarEnable(BottomBarButtonType::All, true);
+  }
+
+  // Sound.
+  void PlaySound(std::string_view name, float volume, float pitch) override {
+    SoundManager::PlaySound(name, volume, pitch);
+  }
+  bool MusicEnabled() const override { return SoundManager::MusicEnabled(); }
+  void MuteMusicAndAmbience(bool mute) override {
+    if (mute)
+      SoundManager::MuteMusicAndAmbientTemporarily();
+    else
+      SoundManager::MuteMusicAndAmbientReset();
+  }
+  void BonusTapLoop(bool on) override {
+    if (on)
+      SoundManager::PlaySound(SoundName::bonusTapLoop);
+    else
+      SoundManager::StopSound(SoundName::bonusTapLoop);
+  }
+
+  void Notify(std::string_view what, std::string_view detail) override {
+    NotifyTasks(what);
+    if (!InvestmentsHear(what, detail)) UpgradesHear(what, detail);
   }
 };
 

@@ -3,8 +3,10 @@
 #include "core/developer_settings.h"
 #include "core/encrypted_settings.h"
 #include "core/game_text.h"
+#include "data/game_center/game_service_ids.h"
 #include "platform/platform_settings.h"
 #include "services/gdpr_accept.h"
+#include "services/server_settings.h"
 
 namespace gh {
 
@@ -15,7 +17,9 @@ const SettingsRegistry& GameSettings() {
     all.Add(EncryptedSettings::kSettings);
     all.Add(kDeveloperSettings);
     all.Add(GDPRAccept::kSettings);
+    all.Add(GameServiceIdSettings());
     all.Add(GameText::kSettings);
+    all.Add(ServerSettings::kSettings);
     return all;
   }();
   return registry;

@@ -15,6 +15,7 @@
 #include "platform/config.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
+#include "scene/investments_screen.h"
 #include "scene/upgrades_screen.h"
 
 namespace gh {
@@ -243,6 +244,8 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
     // Over the home screen; a page grows over the folder it was opened from.
     node.Add<Panel>().SetDepth(IsFolder(app) ? 61 : 62);
   }
+  Node* barInvestments = hud.bottomBar ? hud.bottomBar->Find("BarInvestments") : nullptr;
+  BuildInvestmentsScreen(appNode(GHAppSelection::Investments), ui, barInvestments);
   Node& storePage = appNode(GHAppSelection::Store);
   storePage.Add<AppFolder>();
   AddPageBack(storePage, GHAppSelection::Store, "STORE", theme::kOrange);

@@ -1,5 +1,7 @@
 #include "scene/upgrades_screen.h"
 
+#include "core/panel_main.h"
+#include "data/game_db.h"
 #include "economy/upgrades/app_upgrades.h"
 #include "economy/upgrades/badge_selector_upgrades.h"
 #include "economy/upgrades/menu_item_upgrades.h"
@@ -187,6 +189,29 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* badge) {
 
   // The badge is polled while the phone is away, so it lives with the room, which always shows.
   roomItems.Add<BadgeSelectorUpgrades>().goBadgeUpgrades = badge;
+}
+
+bool UpgradesHear(std::string_view what, std::string_view detail) {
+  AppUpgrades* app = AppUpgrades::Instance();
+  BadgeSelectorUpgrades* badge = BadgeSelectorUpgrades::InstanceIfAny();
+  if (what == "AppUpgrades.UpdateSoftwareDisplay") {
+    if (app) app->UpdateSoftwareDisplay();
+  } else if (what == "AppUpgrades.ReloadRoom") {
+    if (app) app->ReloadRoom(true, true);
+  } else if (what == "AppUpgrades.OnEraChange") {
+    if (app) app->OnEraChange();
+  } else if (what == "BadgeSelectorUpgrades.OnReset") {
+    if (badge) badge->OnReset();
+  } else if (what == "BadgeSelectorUpgrades.OnEraChange") {
+    if (badge) badge->OnEraChange();
+  } else if (what == "UpgradeEntry.UpdateMenuItems") {
+    if (PanelMain* main = app ? PanelMain::InstanceIfAny() : nullptr)
+      for (const UpgradeEntry& ue : main->gameDB()._dbUpgrade)
+        if (ue.name == detail) app->UpdateMenuItems(ue);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace gh

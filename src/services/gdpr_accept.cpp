@@ -15,8 +15,9 @@ bool GDPRAccept::isAccepted() {
 
 void GDPRAccept::Start() {
   // The links are shown only when their addresses are configured.
-  if (Button* terms = termsButton.get()) terms->node().SetShown(!Address(kTermsOfServiceUrl).empty());
-  if (Button* privacy = privacyButton.get()) privacy->node().SetShown(!Address(kPrivacyPolicyUrl).empty());
+  if (Button* terms = termsButton.get()) terms->node().SetShown(!Address(kDeveloperSite, kTermsOfServicePath).empty());
+  if (Button* privacy = privacyButton.get())
+    privacy->node().SetShown(!Address(kPublisherSite, kPrivacyPolicyPath).empty());
   if (MySettings::Load(SaveKeys::GDPRAccepted, false)) {
     StartSequence(ContinueGameCR(false));  // runs to its end at once, inside the scene's start
   } else if (Node* shown = panel.get()) {
@@ -46,18 +47,21 @@ Sequence GDPRAccept::ContinueGameCR(bool clickedAccept) {
   node().SetShown(false);
 }
 
-std::string GDPRAccept::Address(const Setting<std::string>& address) {
+std::string GDPRAccept::Address(const Setting<std::string>& site, const char* path) {
   PlatformHost* host = PlatformHost::InstanceIfAny();
-  return host ? host->config().Get(address) : std::string();
+  std::string base = host ? host->config().Get(site) : std::string();
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base.empty() ? std::string() : base + path;
 }
 
-void GDPRAccept::OpenLink(const Setting<std::string>& address) {
-  std::string url = Address(address);
+void GDPRAccept::Click_TermsofService() {
+  std::string url = Address(kDeveloperSite, kTermsOfServicePath);
   if (!url.empty()) PlatformHost::Instance()->platform().device().OpenUrl(url);
 }
 
-void GDPRAccept::Click_TermsofService() { OpenLink(kTermsOfServiceUrl); }
-
-void GDPRAccept::Click_PrivacyPolicy() { OpenLink(kPrivacyPolicyUrl); }
+void GDPRAccept::Click_PrivacyPolicy() {
+  std::string url = Address(kPublisherSite, kPrivacyPolicyPath);
+  if (!url.empty()) PlatformHost::Instance()->platform().device().OpenUrl(url);
+}
 
 }  // namespace gh

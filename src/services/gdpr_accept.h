@@ -18,11 +18,14 @@ class Node;
 
 class GDPRAccept : public Singleton<GDPRAccept> {
  public:
-  static constexpr Setting<std::string> kTermsOfServiceUrl{
-      "links.termsOfService", "", "Address of the terms of service; with none the consent panel shows no link"};
-  static constexpr Setting<std::string> kPrivacyPolicyUrl{
-      "links.privacyPolicy", "", "Address of the privacy policy; with none the consent panel shows no link"};
-  static constexpr SettingInfo kSettings[] = {kTermsOfServiceUrl, kPrivacyPolicyUrl};
+  // The two web sites; the pages are fixed paths on them. With no site the consent panel shows no link to it.
+  static constexpr Setting<std::string> kDeveloperSite{
+      "links.developerSite", "", "The developer's web site, as https://example.org; its terms of service are linked"};
+  static constexpr Setting<std::string> kPublisherSite{
+      "links.publisherSite", "", "The publisher's web site, as https://example.org; its privacy policy is linked"};
+  static constexpr SettingInfo kSettings[] = {kDeveloperSite, kPublisherSite};
+  static constexpr const char* kTermsOfServicePath = "/terms-of-service";
+  static constexpr const char* kPrivacyPolicyPath = "/privacy-policy/";
 
   // Set by the screen.
   Handle<Node> panel;
@@ -40,8 +43,8 @@ class GDPRAccept : public Singleton<GDPRAccept> {
 
  private:
   Sequence ContinueGameCR(bool clickedAccept);
-  static std::string Address(const Setting<std::string>& address);
-  void OpenLink(const Setting<std::string>& address);
+  // The page on the site, or nothing when the site is not configured.
+  static std::string Address(const Setting<std::string>& site, const char* path);
   bool accepted_ = false;
 };
 

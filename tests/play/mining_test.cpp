@@ -11,13 +11,6 @@ namespace {
 
 class Mining : public Play {
  protected:
-  // The text of a label on screen, or "" when none of that name shows.
-  std::string Text(const std::string& name) {
-    const nlohmann::json screen = Look();
-    for (const auto& label : screen["labels"])
-      if (label["name"] == name) return label["text"].get<std::string>();
-    return "";
-  }
   // Launches, accepts the consent panel when it shows, and gets past the start-up disclaimer (a new player reads it
   // to its end, a returning one taps it away).
   void LaunchAndAccept() {

@@ -7,7 +7,10 @@ namespace {
 struct PhonePlay : Play {
   // A returning player, past the consent panel; a new one starts without the bottom bar.
   void Start(bool firstPlay = false) {
-    if (!firstPlay) Do({"set", "GHDAT_6", 0});
+    if (!firstPlay) {
+      Do({"set", "GHDAT_6", 0});
+      Do({"set", "GHDAT_27", 3});  // past the tutorial, which holds the bottom bar
+    }
     Do({"launch"});
     Do({"wait", 0.5});
     Do({"tap", "ConsentAccept"});

@@ -46,14 +46,22 @@ class Play : public ::testing::Test {
     return false;
   }
 
+  // The text of a label on screen, or "" when none of that name shows.
+  std::string Text(const std::string& name) {
+    const nlohmann::json screen = Look();
+    for (const auto& label : screen["labels"])
+      if (label["name"] == name) return label["text"].get<std::string>();
+    return "";
+  }
   // The game itself, for scenarios that make it ask something as only a later feature would.
   Driver& driver() { return *driver_; }
 
-  // Answers whatever popups the game puts up, with their first shown button, until none is left.
+  // Answers whatever popups the game puts up, with their first shown button, and saves the character when the
+  // customiser shows, until nothing is left in the way.
   void PassPopups() {
     for (int i = 0; i < 8; ++i) {
       bool answered = false;
-      for (const char* button : {"PopupButton2", "PopupButton3", "PopupButton1"})
+      for (const char* button : {"PopupButton2", "PopupButton3", "PopupButton1", "CustomizerSave"})
         if (Shows(button)) {
           Tap(button);
           Wait(1);
@@ -65,7 +73,11 @@ class Play : public ::testing::Test {
   }
 
   // A new driver process on the same data folder, as a player who comes back.
-  void Restart() { driver_ = std::make_unique<Driver>(Options()); }
+  // The old one goes first: each driver's log sink hands back the one it found, so they must not overlap.
+  void Restart() {
+    driver_.reset();
+    driver_ = std::make_unique<Driver>(Options());
+  }
 
  private:
   static std::filesystem::path MakeFolder() {

@@ -24,7 +24,8 @@ bool LabelContains(const nlohmann::json& look, const std::string& part) {
 class Upgrades : public Play {
  protected:
   void StartReturning() {
-    Do({"set", "GHDAT_6", 0});
+    Do({"set", "GHDAT_6", 0});   // a returning player
+    Do({"set", "GHDAT_27", 3});  // past the tutorial, which holds the bottom bar
     Launch();
     Tap("ConsentAccept");
     Wait(1);

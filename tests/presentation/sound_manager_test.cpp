@@ -173,6 +173,26 @@ TEST_F(SoundManagerTest, EveryGroupHasItsRecipe) {
   }
 }
 
+// Clips are named as the baker writes them under sounds/; each must come from a tune or a sound recipe.
+TEST_F(SoundManagerTest, EveryEraPlaysBakedSongsAndABedForEachOfItsFiveRooms) {
+  const std::filesystem::path assets = std::filesystem::path(GLIMMERHOARD_SOURCE_DIR) / "assets";
+  auto source = [&](const std::string& clip) {
+    std::filesystem::path path = (assets / "sounds" / clip).lexically_normal();
+    const std::string ext = path.parent_path().string().find("/music") != std::string::npos ? ".abc" : ".sound";
+    return std::filesystem::exists(path.replace_extension(ext));
+  };
+  const SoundManager sm;  // the tables as shipped
+  for (const auto* songs : {&sm.Era1Clips, &sm.Era2Clips, &sm.Era3Clips, &sm.Era4Clips}) {
+    EXPECT_FALSE(songs->empty());
+    for (const std::string& clip : *songs) EXPECT_TRUE(source(clip)) << clip;
+  }
+  for (const auto* beds : {&sm.Era1AmbientClips, &sm.Era2AmbientClips, &sm.Era3AmbientClips, &sm.Era4AmbientClips}) {
+    EXPECT_EQ(beds->size(), 5u);
+    for (const std::string& clip : *beds) EXPECT_TRUE(source(clip)) << clip;
+  }
+  EXPECT_TRUE(source(sm.PhoneClip));
+}
+
 TEST_F(SoundManagerTest, AControlSoundPlaysOnItsOwnTriggerOnce) {
   Start();
   Node& node = scene.root().AddChild("Control");

@@ -45,3 +45,37 @@ TEST(AndroidHelpers, AnswerNeutrallyWithoutADeviceAndAskTheDeviceOtherwise) {
 
 }  // namespace
 }  // namespace gh
+
+#include "core/my_settings.h"
+#include "engine/ui/button.h"
+#include "platform/local/memory_preferences_store.h"
+#include "services/gdpr_accept.h"
+
+namespace gh {
+namespace {
+
+TEST(GDPRAccept, LinksArePagesOnTheConfiguredSitesAndHiddenWithoutOne) {
+  SaveStore store{std::make_unique<Preferences>(std::make_unique<MemoryPreferencesStore>())};
+  SaveStore::Binder bindStore(store);
+  Scene scene;
+  Scene::Bind bind(scene);
+  DeviceOnly platform;
+  SettingsRegistry registry;
+  registry.Add(GDPRAccept::kSettings);
+  Config config = Config::Parse(registry, R"({"links.developerSite": "https://dev.example/"})", "test");
+  scene.root().Add<PlatformHost>(platform, config);
+  GDPRAccept& gate = scene.root().AddChild("Gate").Add<GDPRAccept>();
+  Button& terms = scene.root().AddChild("Terms").Add<Button>();
+  Button& privacy = scene.root().AddChild("Privacy").Add<Button>();
+  gate.termsButton = &terms;
+  gate.privacyButton = &privacy;
+  scene.StartUp();
+  EXPECT_TRUE(terms.node().shown_self());
+  EXPECT_FALSE(privacy.node().shown_self());
+  gate.Click_TermsofService();
+  gate.Click_PrivacyPolicy();  // no site: nothing opens
+  EXPECT_EQ(platform.device_.OpenedUrls(), std::vector<std::string>{"https://dev.example/terms-of-service"});
+}
+
+}  // namespace
+}  // namespace gh

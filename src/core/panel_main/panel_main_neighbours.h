@@ -52,6 +52,7 @@ class PanelMainNeighbours {
   virtual void BadgeEnable(std::string_view app, bool on) { (void)app, (void)on; }
   // The screen in pixels, for the tall-screen layout; zero when there is none.
   virtual Vec2 ScreenPixels() const { return {}; }
+  virtual float ScreenDpi() const { return 0; }
 
   // The character and its speech.
   virtual bool AvatarExists() const { return false; }

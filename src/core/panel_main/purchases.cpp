@@ -173,12 +173,12 @@ void PanelMain::ResetGame(bool bReinvest) {
     popup.icon = "App-Icon-ReInvestBig";
     popup.button1 = "SHARE";
     popup.button3 = "OK!";
-    const std::string tail = Format("\n\nTIME PLAYED\n{0} era: {1}\nThis game: {2}\n\nNew Total Coin Bonus:\n",
-                                    EraName(), eraTime, gameTime) +
-                             Format("{0:N0}%", (_lastBonusLogged - 1) * 100);
-    popup.text = (_StatReinvests < 2 ? std::string("You have Reinvested!")
-                                     : Format("You have Reinvested {0} times!", _StatReinvests)) +
-                 tail;
+    const char* text = _StatReinvests < 2
+                           ? "You have Reinvested!\n\nTIME PLAYED\n{3} era: {0}\nThis game: {1}\n\nNew Total Coin "
+                             "Bonus:\n{2:N0}%"
+                           : "You have Reinvested {4} times!\n\nTIME PLAYED\n{3} era: {0}\nThis game: {1}\n\nNew "
+                             "Total Coin Bonus:\n{2:N0}%";
+    popup.text = Format(text, eraTime, gameTime, (_lastBonusLogged - 1) * 100, EraName(), _StatReinvests);
   } else {
     popup.title = "TIME ERA RESET";
     popup.icon = "Achiev-Reset";
@@ -341,7 +341,7 @@ void PanelMain::ReimbursePermOfflineIAP() {
   PopupRequest popup{
       .style = "Phone",
       .title = "[ffff00]IMPORTANT!",
-      .text = Format("\nGuess what? Offline Earnings are now free! No Deraravuv needed!\n\nDon\u2019t worry though - "
+      .text = Format("\nGuess what? Offline Earnings are now free! No Deraravuv needed!\n\nDon’t worry though - "
                      "you get {0} Deraravuv back for the previous purchases you made and veriduvis spent toward "
                      "investments.\n\nHappy Mining!\n",
                      total),

@@ -11,6 +11,7 @@
 #include "core/panel_main/flying_coin.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
+#include "core/quorvel.h"
 #include "data/game_db.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -500,7 +501,9 @@ void PanelMain::TallScreenCheck() {
   // The screen layout itself follows the interface's own units (a taller screen keeps the width); what is left of
   // the check is the flag other screens read and the bottom bar's place.
   Vec2 screen = _neighbours->ScreenPixels();
-  D::LogD("Screen Resolution: {0} x {1}", screen.x, screen.y);
+  float dpi = 0;
+  const float inches = Quorvel::ScreenInches({int(screen.x), int(screen.y), _neighbours->ScreenDpi()}, false, dpi);
+  D::LogD("Screen Resolution: {0} x {1} Inches: {2:F2} DPI: {3}", screen.x, screen.y, inches, dpi);
   if (screen.x <= 0 || screen.y <= 0) return;
   const float ratio = screen.y / screen.x;
   if (double(ratio) < 1.8) {

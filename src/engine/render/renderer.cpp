@@ -110,8 +110,12 @@ struct Renderer::Impl {
       batchTexture = texture;
     }
     int base = static_cast<int>(vertices.size());
+    // The software rasteriser can leave a hairline between pieces that meet at a fraction of a pixel (the cells of
+    // a nine-slice): upright pictures put their corners on whole pixels, so neighbours share their edges exactly.
+    const bool snap = !accelerated && texture && transform.IsAxisAligned() && nudge == Vec2{};
     for (const MeshVertex& v : mesh.vertices) {
       Vec2 p = view.ToPixels(transform.Apply(v.position)) + nudge;
+      if (snap) p = {std::round(p.x), std::round(p.y)};
       Color colour = v.color;
       colour.a *= alpha;
       vertices.push_back({{p.x, p.y}, ToSdl(colour), {v.uv.x, v.uv.y}});

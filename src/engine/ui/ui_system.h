@@ -40,6 +40,9 @@ class UiSystem : public Component {
 
   Rect screen() const { return screen_; }
   void SetScreen(Rect screen);
+  // The window's or image's size in pixels, as the device would report its screen; zero until one is known.
+  Vec2 pixels() const { return pixels_; }
+  void SetPixels(Vec2 pixels) { pixels_ = pixels; }
 
   // The shown widgets, back to front. Rebuilt on demand, at most once a frame unless the tree changed.
   const std::vector<Entry>& DrawList();
@@ -98,6 +101,7 @@ class UiSystem : public Component {
   std::vector<Entry> draw_list_;
   uint64_t draw_list_frame_ = ~0ull;
   bool draw_list_valid_ = false;
+  Vec2 pixels_;
   bool screen_set_ = false;  // anchors are applied on the first screen, also the default one
   bool input_enabled_ = true;
   std::array<Finger, kMaxFingers> fingers_;

@@ -120,6 +120,10 @@ void CurlHttpClient::Poll() {
     long status = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
+    // Every web server dates its answers, which gives even a static one a clock.
+    struct curl_header* date = nullptr;
+    if (curl_easy_header(transfer->easy, "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK && date)
+      response.date = date->value;
     CURLcode result = message->data.result;
     if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
       response.error = "the answer is larger than " + std::to_string(transfer->maxBytes) + " bytes";

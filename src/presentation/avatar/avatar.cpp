@@ -18,6 +18,7 @@
 #include "engine/ui/text_input.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "presentation/animation/custom_frame_animation.h"
 #include "presentation/animation/custom_frame_animation_v2.h"
 #include "presentation/atlas_manager.h"
 #include "presentation/sound_manager.h"
@@ -53,12 +54,15 @@ bool IsAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 
 }  // namespace
 
-Avatar::Avatar()
+Avatar::Avatar() : Avatar(Rules{}) {}
+
+Avatar::Avatar(const Rules& rules)
     : _MaleHairForHats{2, 6, 7, 8},
       _FemaleHairForHats{3, 4, 5, 6, 7},
       _MaleShirtNoColor{7, 8, 9, 10, 11, 12, 13},
       _FemaleShirtNoColor{7, 8, 9, 10, 11, 12, 13},
-      _FemaleHairExtra{8} {}
+      _FemaleHairExtra{8},
+      _rules(rules) {}
 
 Avatar::~Avatar() = default;
 
@@ -76,6 +80,10 @@ CharacterTypingSpeed Avatar::CurrentTypingSpeed() {
 
 void Avatar::Setup() {
   Singleton::Setup();
+  SetUpCharacter();
+}
+
+void Avatar::SetUpCharacter() {
   _alone = std::make_unique<PanelMainNeighbours>();
   uint64_t seed = 11;
   if (PlatformHost* host = PlatformHost::InstanceIfAny()) seed = host->platform().clock().RandomSeed();
@@ -133,7 +141,7 @@ void Avatar::ClampLoadedLook() {
   keep(_ShirtType, 1, male ? _MaleShirtTypes : _FemaleShirtTypes, 1);
   keep(_FacialHairType, 0, _FacialHairTypes, 0);
   keep(_HatType, 0, _HatTypes, 0);
-  keep(_MaskType, 0, _MaskTypes, 0);
+  keep(_MaskType, 0, _rules.maskTypes, 0);
   keep(_GlassesType, 0, _GlassesTypes, 0);
 }
 
@@ -178,13 +186,28 @@ void Avatar::SetGender(AvatarGender gender, bool bSetDefaults) {
 }
 
 void Avatar::SetGenderFrames(Sprite& spr, std::string_view, std::string_view toGender) {
-  AtlasManager* atlases = AtlasManager::Instance();
-  if (atlases && !spr.sprite_name().empty()) {
-    const std::string name = GenderName(spr.sprite_name(), toGender);
-    atlases->Show(spr, AtlasType::Avatar, atlases->GetSprite(AtlasType::Avatar, name));
-  }
-  if (auto* animation = spr.node().Get<CustomFrameAnimationV2>())
+  if (!spr.sprite_name().empty()) ShowSprite(spr, GenderName(spr.sprite_name(), toGender), true);
+  if (FrameListAnimation* animation = FramesOf(spr.node()))
     for (CustomFrameAttributes& frame : animation->Frames) frame.spriteName = GenderName(frame.spriteName, toGender);
+}
+
+FrameListAnimation* Avatar::FramesOf(Node& node) const {
+  if (_rules.olderAnimations) return node.Get<CustomFrameAnimation>();
+  return node.Get<CustomFrameAnimationV2>();
+}
+
+void Avatar::ShowSprite(Sprite& sprite, const std::string& name, bool visible) const {
+  visible = visible || !_rules.clearEmptyVariant;
+  if (!_rules.atlasLookup) {
+    sprite.SetSprite(visible ? name : std::string());
+    return;
+  }
+  AtlasManager* atlases = AtlasManager::Instance();
+  if (!visible || !atlases) {
+    sprite.SetSprite(atlases ? atlases->AtlasName(AtlasType::Avatar) : sprite.atlas(), std::string());
+    return;
+  }
+  atlases->Show(sprite, AtlasType::Avatar, atlases->GetSprite(AtlasType::Avatar, name));
 }
 
 Handle<Sprite> Avatar::AvatarGroup::*Avatar::RendererOf(AvatarItemType type) const {
@@ -226,21 +249,14 @@ int& Avatar::VariantRef(AvatarItemType type) {
 int Avatar::VariantOf(AvatarItemType type) const { return const_cast<Avatar*>(this)->VariantRef(type); }
 
 void Avatar::SetTypeFrames(AvatarItemType itemType) {
-  AtlasManager* atlases = AtlasManager::Instance();
   const int n = VariantRef(itemType);
   const bool numbered =
       itemType == AvatarItemType::Hat || itemType == AvatarItemType::Glasses || itemType == AvatarItemType::Mask;
   const std::string base = numbered ? Format("Char{0}{2}{1:D2}", "", n, EnumName(itemType))
                                     : Format("Char{0}{2}{1}", _genderString, n, EnumName(itemType));
-  const bool extra = Gender == AvatarGender::female && Contains(_FemaleHairExtra, n);
-  auto show = [&](Sprite& renderer, const std::string& name, bool visible) {
-    if (!visible || !atlases) {
-      renderer.SetSprite(atlases ? atlases->AtlasName(AtlasType::Avatar) : renderer.atlas(), std::string());
-      return;
-    }
-    atlases->Show(renderer, AtlasType::Avatar, atlases->GetSprite(AtlasType::Avatar, name));
-  };
-  auto framesTo = [](CustomFrameAnimationV2& animation, const std::string& name, std::string_view suffix) {
+  const bool extra = !_rules.extraHairByList || (Gender == AvatarGender::female && Contains(_FemaleHairExtra, n));
+  auto show = [this](Sprite& renderer, const std::string& name, bool visible) { ShowSprite(renderer, name, visible); };
+  auto framesTo = [](FrameListAnimation& animation, const std::string& name, std::string_view suffix) {
     for (CustomFrameAttributes& frame : animation.Frames)
       frame.spriteName =
           name + (frame.spriteName.find("Idle") != std::string::npos ? "Idle" : "") + std::string(suffix);
@@ -253,14 +269,14 @@ void Avatar::SetTypeFrames(AvatarItemType itemType) {
     show(*renderer, shown, n != 0);
     Sprite* hairExtra = itemType == AvatarItemType::Hair ? group.HairExtra.get() : nullptr;
     if (hairExtra) show(*hairExtra, shown + "-Extra", extra);
-    if (auto* animation = renderer->node().Get<CustomFrameAnimationV2>()) {
-      animation->SetSprite = n > 0;
+    if (FrameListAnimation* animation = FramesOf(renderer->node())) {
+      if (auto* current = dynamic_cast<CustomFrameAnimationV2*>(animation)) current->SetSprite = n > 0;
       framesTo(*animation, base, "");
       show(*renderer, animation->GetCurrentSpriteName(), n != 0);
     }
     if (hairExtra)
-      if (auto* animation = hairExtra->node().Get<CustomFrameAnimationV2>()) {
-        animation->SetSprite = extra;
+      if (FrameListAnimation* animation = FramesOf(hairExtra->node())) {
+        if (auto* current = dynamic_cast<CustomFrameAnimationV2*>(animation)) current->SetSprite = extra;
         if (extra) {
           framesTo(*animation, base, "-Extra");
           show(*hairExtra, animation->GetCurrentSpriteName(), true);
@@ -388,16 +404,18 @@ void Avatar::Avatar_Adjust(Node& go) {
   } else if (name == "GlassesLeft" || name == "GlassesRight") {
     variant(AvatarItemType::Glasses, name == "GlassesLeft" ? -1 : 1, 0, _GlassesTypes);
   } else if (name == "MaskLeft" || name == "MaskRight") {
-    variant(AvatarItemType::Mask, name == "MaskLeft" ? -1 : 1, 0, _MaskTypes);
+    variant(AvatarItemType::Mask, name == "MaskLeft" ? -1 : 1, 0, _rules.maskTypes);
   } else if (name == "SkinLeft" || name == "SkinRight") {
     colour(_SkinColor, name == "SkinLeft" ? -1 : 1, skins);
   } else if (name == "Gender") {
     const AvatarGender to = Gender == AvatarGender::male ? AvatarGender::female : AvatarGender::male;
     SetGender(to, true);
     const char* icon = to == AvatarGender::male ? "Avatar-GenderM" : "Avatar-GenderF";
-    if (Sprite* sprite = go.Get<Sprite>()) sprite->SetSprite(icon);
-    if (Node* face = go.Find("Icon"))
-      if (Sprite* sprite = face->Get<Sprite>()) sprite->SetSprite(icon);
+    if (_rules.genderIconFollows) {
+      if (Sprite* sprite = go.Get<Sprite>()) sprite->SetSprite(icon);
+      if (Node* face = go.Find("Icon"))
+        if (Sprite* sprite = face->Get<Sprite>()) sprite->SetSprite(icon);
+    }
   } else {
     D::LogD("Clicked: {0}", name);
     Around().ShowPopup({.style = "Phone", .title = "DEBUG", .text = "Not yet implemented.", .button2 = "OK"});
@@ -483,7 +501,8 @@ void Avatar::SaveChanges() {
   if (PanelMain* main = PanelMain::InstanceIfAny()) main->CrashReportResetUserData();
   if (CharName.empty()) CharName = "Player";
   if (_LabelCharName) _LabelCharName->SetValue(CharName);
-  if (CharName != previous) Around().Notify("BackendAccountManager.UpdateDisplayName", CharName);
+  if (_rules.renamesAccount && CharName != previous)
+    Around().Notify("BackendAccountManager.UpdateDisplayName", CharName);
   MySettings::Save(SaveKeys::charName, std::string_view(CharName));
   MySettings::Save(SaveKeys::charSkinColor, _SkinColor);
   MySettings::Save(SaveKeys::charHairColor, _HairColor);
@@ -607,6 +626,28 @@ void Avatar::OnPress(bool isDown, int finger) {
   if (isDown) around.Notify("SpeechBubble.CharClickComment");
   if (BlockingWindowShown()) return;
   if (CoinSpawnCollider* area = CoinSpawnCollider::InstanceIfAny()) area->OnPress(isDown, finger);
+}
+
+// ---- The first generation ----
+
+AvatarV1::AvatarV1()
+    : Avatar(Rules{.atlasLookup = false,
+                   .clearEmptyVariant = false,
+                   .extraHairByList = false,
+                   .maskTypes = _MaskTypesV1,
+                   .genderIconFollows = false,
+                   .renamesAccount = false,
+                   .olderAnimations = true}) {}
+
+AvatarV1* AvatarV1::InstanceIfAny() { return FindInstance<AvatarV1>(); }
+
+void AvatarV1::Setup() {
+  // One of its own kind per scene, beside the current character.
+  if (scene().Find<AvatarV1>() != this) {
+    node().Destroy();
+    return;
+  }
+  SetUpCharacter();
 }
 
 }  // namespace gh

@@ -21,6 +21,7 @@
 namespace gh {
 
 class Button;
+class FrameListAnimation;
 class PanelMainNeighbours;
 class Sprite;
 class TextInput;
@@ -120,7 +121,24 @@ class Avatar : public Singleton<Avatar> {
   bool _bChargeToSave = false;
   CharacterTypingSpeed _CurrentCharacterTypingSpeed = CharacterTypingSpeed::none;
 
+ protected:
+  // How a generation of the character draws itself; the defaults are this one's.
+  struct Rules {
+    bool atlasLookup = true;        // names are looked up in the avatar atlas, or set on the widgets as they stand
+    bool clearEmptyVariant = true;  // variant 0 clears its sprite, or shows its built name (CharHat00)
+    bool extraHairByList = true;    // only the listed female styles wear the extra hair layer, or every style does
+    int maskTypes = _MaskTypes;
+    bool genderIconFollows = true;  // the gender control shows the gender chosen
+    bool renamesAccount = true;     // a new name is sent to the account back end
+    bool olderAnimations = false;   // the rigs animate with CustomFrameAnimation rather than its successor
+  };
+  explicit Avatar(const Rules& rules);
+  // The set-up after the check that this is the scene's one character.
+  void SetUpCharacter();
+
  private:
+  FrameListAnimation* FramesOf(Node& node) const;
+  void ShowSprite(Sprite& sprite, const std::string& name, bool visible) const;
   PanelMainNeighbours& Around() const;
   bool BlockingWindowShown() const;
   void PayAndSave();
@@ -129,8 +147,25 @@ class Avatar : public Singleton<Avatar> {
   void StepVariant(int& value, int delta, int lo, int hi);
   int& VariantRef(AvatarItemType type);
   Handle<Sprite> AvatarGroup::*RendererOf(AvatarItemType type) const;
+  const Rules _rules;
   std::unique_ptr<PanelMainNeighbours> _alone;
   std::mt19937 _rng;
+};
+
+// The first generation of the character, kept beside the current one: the same look, keys and customiser, with
+// sprite names set on the widgets as they stand, an empty variant drawn by its own name, the extra hair layer on every
+// style, eleven masks, a gender control that keeps its icon, and a name that stays on this device.
+using AvatarGenderV1 = AvatarGender;
+using AvatarItemTypeV1 = AvatarItemType;
+using CharacterTypingSpeedV1 = CharacterTypingSpeed;
+
+class AvatarV1 : public Avatar {
+ public:
+  static constexpr int _MaskTypesV1 = 11;
+
+  AvatarV1();
+  static AvatarV1* InstanceIfAny();
+  void Setup() override;
 };
 
 }  // namespace gh

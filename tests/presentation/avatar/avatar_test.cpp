@@ -42,9 +42,10 @@ class AvatarTest : public test::PresentationScene {
     return &part;
   }
   // The character with an idle and a fast drawing, started as the scene starts.
-  Avatar& Make() {
+  template <class Kind = Avatar>
+  Kind& Make() {
     Node& node = scene.root().AddChild("Character");
-    Avatar& avatar = node.Add<Avatar>();
+    Kind& avatar = node.Add<Kind>();
     avatar.ColorsSkin.assign(11, kWhite);
     avatar.ColorsHair.assign(19, kWhite);
     avatar.ColorsShirt.assign(46, kWhite);
@@ -232,6 +233,31 @@ TEST_F(AvatarTest, TheNameTakesLettersDigitsSingleSpacesAndOneApostrophe) {
     EXPECT_EQ(a.OnValidateName(c.text, static_cast<int>(std::string_view(c.text).size()), c.typed) != 0, c.accepted)
         << '"' << c.text << "\" + '" << c.typed << "'";
   EXPECT_EQ(Avatar::GetNonNumericData("R2-D2 & co!"), "R2D2co");
+}
+
+TEST_F(AvatarTest, TheFirstGenerationDrawsEmptyVariantsByNameWearsExtraHairAndHasElevenMasks) {
+  AvatarV1& a = Make<AvatarV1>();
+  EXPECT_EQ(AvatarV1::InstanceIfAny(), &a);
+  EXPECT_EQ(Shown(a, &Avatar::AvatarGroup::Hat), "CharHat00") << "variant 0 keeps its built name";
+  EXPECT_EQ(Shown(a, &Avatar::AvatarGroup::HairExtra), "CharMaleHair1-Extra");
+  Press(a, "MaskLeft");
+  EXPECT_EQ(a._MaskType, 11);
+  Press(a, "MaskRight");
+  Press(a, "MaskRight");
+  EXPECT_EQ(a._MaskType, 1);
+
+  Node& gender = scene.root().AddChild("Gender");
+  Sprite& icon = gender.Add<Sprite>("avatar", "Avatar-GenderM");
+  a.Avatar_Adjust(gender);
+  EXPECT_EQ(a.Gender, AvatarGender::female);
+  EXPECT_EQ(icon.sprite_name(), "Avatar-GenderM") << "its gender control keeps its icon";
+
+  // The current character beside it clears an empty variant and has fifteen masks.
+  Avatar& current = Make();
+  EXPECT_EQ(Shown(current, &Avatar::AvatarGroup::Hat), "");
+  EXPECT_EQ(Shown(current, &Avatar::AvatarGroup::HairExtra), "");
+  Press(current, "MaskLeft");
+  EXPECT_EQ(current._MaskType, 15);
 }
 
 TEST_F(AvatarTest, SavingTrimsTheNameAndStoresTheLook) {
