@@ -144,8 +144,11 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* badge) {
   scroll.SetContent(content);
   Grid& grid = content.Add<Grid>();
   grid.cell = kRowCell;
+  // Rows hang down from the window's top edge.
+  content.SetPosition({0, (kListTop - kListBottom) / 2});
   upgrades.gridMenu = &content;
   upgrades.ScrollView = &list;
+  upgrades.uiScrollView = &scroll;
 
   Button& hint = AddButton(app, "UnlockedUpgrade",
                            {.at = {0, kListBottom + 34},
