@@ -289,7 +289,7 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
 
   if (Node* roomItems = main.node().FindDeep("RoomItems"))
     BuildUpgradesScreen(appNode(GHAppSelection::Upgrades), *roomItems,
-                        badges[static_cast<int>(GHAppSelection::Upgrades)]);
+                        hud.bottomBar ? hud.bottomBar->Find("BarUpgrades") : nullptr);
 
   phone.goBadgeCasino = badges[static_cast<int>(GHAppSelection::Casino)];
   phone.goBadgeTasks = badges[static_cast<int>(GHAppSelection::Tasks)];

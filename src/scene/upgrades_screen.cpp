@@ -78,7 +78,7 @@ MenuItemUpgrades& MakeRow(Node& grid, const std::string& name) {
 
 }  // namespace
 
-void BuildUpgradesScreen(Node& app, Node& roomItems, Node* badge) {
+void BuildUpgradesScreen(Node& app, Node& roomItems, Node* barButton) {
   AppUpgrades& upgrades = app.Add<AppUpgrades>();
   upgrades.RoomItemsParent = &roomItems;
   upgrades.panelUnit = kPanelUnit;
@@ -191,7 +191,14 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* badge) {
   full.SetShown(false);
 
   // The badge is polled while the phone is away, so it lives with the room, which always shows.
-  roomItems.Add<BadgeSelectorUpgrades>().goBadgeUpgrades = badge;
+  BadgeSelectorUpgrades& selector = roomItems.Add<BadgeSelectorUpgrades>();
+  if (barButton) {
+    Node& mark = AddSprite(*barButton, "UpgradesBadge",
+                           {.at = {36, 44}, .sprite = "PhoneBadgeAlert", .size = {30, 30}, .depth = 44})
+                     .node();
+    mark.SetShown(false);
+    selector.goBadgeUpgrades = &mark;
+  }
 }
 
 bool UpgradesHear(std::string_view what, std::string_view detail) {
