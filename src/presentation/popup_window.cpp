@@ -162,6 +162,7 @@ void PopupWindow::LayOut() {
   SetShown(WindowFG, !input);
   SetShown(WindowInput, input);
   SetText(input ? LabelInputTitle : LabelTitle, title);
+  SetShown(TitleRibbon, !title.empty());
   Place(LabelContent, {0, -50});
   SetAlign(LabelContent, TextAlign::Center);
   SetFontSize(LabelContent, 28);

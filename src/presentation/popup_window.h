@@ -139,6 +139,7 @@ class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
 
   // Scene parts, set by the screen.
   Handle<Node> Panel, WindowFG, WindowInput, _WindowRoot;
+  Handle<Node> TitleRibbon;  // the band behind the title, which a window without a title goes without
   Handle<Button> BGTint;
   Handle<Box> WindowBG;
   Handle<Label> LabelTitle, LabelContent, LabelStats, LabelOffline, LabelOfflineDouble, LabelInput, LabelInputTitle;

@@ -279,6 +279,7 @@ PopupWindow& BuildPopupScreen(Node& ui) {
                         .highlight = 0.2f,
                         .depth = 2});
   ribbon.AnchorTo(Edge::Centre, 0, Edge::Top, 22);
+  popup.TitleRibbon = &ribbon.node();
   popup.LabelTitle = &AddLabel(fg, "LabelTitle", {.size = {290, 46}, .style = theme::kTitle, .depth = 3});
   popup.LabelTitle->AnchorTo(Edge::Centre, 0, Edge::Top, 16);
   TextStyle body = theme::kBody;

@@ -114,7 +114,7 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* barButton) {
   upgrades.labelBMPrice = &AddLabel(
       price, "SoftwarePrice", {.at = {20, 0}, .size = {170, 30}, .style = kPrice, .pivot = {0, 0.5f}, .depth = 3});
   Button& help = AddButton(panel, "SoftwareHelp",
-                           {.at = {34, -60}, .size = {48, 48}, .caption = "?", .colours = theme::kBlueButton});
+                           {.at = {34, -54}, .size = {48, 48}, .caption = "?", .colours = theme::kBlueButton});
   help.OnClick(upgrades, &AppUpgrades::Click_HelpMain);
   upgrades.sprButtonHelp = &help.node();
   Node& column = panel.AddChild("ButtonColumn");
