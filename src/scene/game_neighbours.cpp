@@ -5,6 +5,9 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "economy/boost/ad_boost.h"
+#include "economy/eras/time_travel_sequence.h"
+#include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
@@ -16,8 +19,11 @@
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/achievements_screen.h"
+#include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/time_travel_screen.h"
 #include "scene/upgrades_screen.h"
 #include "services/server_settings.h"
 
@@ -132,6 +138,11 @@ class GameNeighbours : public PanelMainNeighbours {
   void CheckTaskComplete() override {
     if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckTaskComplete();
   }
+  double ReinvestUnlockBonus() const override {
+    const AppReinvest* app = AppReinvest::Instance();
+    return app ? app->GetUnlockedBonus() / 100 : 0;
+  }
+  bool TimeTraveling() const override { return TimeTravelSequence::isTraveling(); }
   bool CurrentTaskIsReinvest() const override {
     const TaskSystem* tasks = TaskSystem::InstanceIfAny();
     return tasks && tasks->CurrentTaskIsReinvest();
@@ -167,9 +178,19 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The video boost.
+  double AdBoostValue() const override { return AdBoost::BoostValue(); }
+  bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
+  // The coin bonus of the achievements reached.
+  double AchievementBonus() const override { return gh::AchievementBonus(); }
+
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
-    if (!InvestmentsHear(what, detail)) UpgradesHear(what, detail);
+    AchievementsHear(what, detail);
+    InvestmentsHear(what, detail);
+    UpgradesHear(what, detail);
+    EventsHear(what, detail);
+    ErasHear(what, detail);
   }
 };
 
