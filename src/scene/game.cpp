@@ -31,10 +31,12 @@
 #include "scene/achievements_screen.h"
 #include "scene/banner_screen.h"
 #include "scene/boost_screen.h"
+#include "scene/card_event_screen.h"
 #include "scene/casino_screen.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
 #include "scene/disclaimer_screen.h"
+#include "scene/drone_screen.h"
 #include "scene/email_screen.h"
 #include "scene/game_neighbours.h"
 #include "scene/hud_screen.h"
@@ -136,6 +138,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   PanelMain& main = BuildPlayScreen(ui);
   main.SetNeighbours(MakeGameNeighbours());
   Avatar& avatar = BuildRoomScreen(main.node());
+  BuildDroneScreen(ui, main);
   const HudScreen hud = BuildHudScreen(ui);
   BuildPhoneScreen(ui, hud, main);
   if (SmartPhone* phone = SmartPhone::InstanceIfAny()) BuildCasinoScreen(ui, *phone);
@@ -149,6 +152,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);
   BuildOfflineScreen(ui);
+  BuildCardEventScreen(ui);
   BuildPopupScreen(ui);
   BuildEmailScreen(ui, hud);
   ads.SetService(&BuildSponsorBreakScreen(ui));

@@ -12,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "events/offline_rewards.h"
+#include "events/random_event.h"
+#include "events/shipping_box.h"
 #include "goals/tasks/task_system.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -24,6 +26,7 @@
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/time_travel_screen.h"
+#include "scene/upgrades_screen.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -113,6 +116,25 @@ class GameNeighbours : public PanelMainNeighbours {
     if (OfflineRewards* popup = OfflineRewards::InstanceIfAny()) popup->Show(amount, seconds);
   }
 
+  // The card events and the drone.
+  bool RandomEventExists() const override { return RandomEvent::InstanceIfAny() != nullptr; }
+  bool RandomEventVisible() const override { return RandomEvent::isVisible(); }
+  void RandomEventShow() override {
+    if (RandomEvent* event = RandomEvent::InstanceIfAny()) event->Show();
+  }
+  bool BoxHolding() const override { return ShippingBox::isHolding(); }
+  bool BoxFastAutoMode() const override { return ShippingBox::isFastAutoMode(); }
+  void BoxDroneSound(bool on) override { ShippingBox::DroneSoundLoop(on); }
+  void BoxCloseOrHide() override { ShippingBox::CloseOrHide(); }
+  void BoxSetVisible(bool visible) override { ShippingBox::SetVisible(visible); }
+  void NotifySurprises(std::string_view what) {
+    if (what == "RandomEvent.OnEraChange") {
+      if (RandomEvent* event = RandomEvent::InstanceIfAny()) event->OnEraChange();
+    } else if (what == "ShippingBox.OnBitcoinWarningDone") {
+      ShippingBox::OnBitcoinWarningDone();
+    }
+  }
+
   // The game server's time; the device's when there is no server.
   std::optional<DateTime> ServerTime() const override {
     return ServerSettings::InstanceIfAny() ? ServerSettings::ServerTimeNow() : PanelMainNeighbours::ServerTime();
@@ -186,7 +208,9 @@ class GameNeighbours : public PanelMainNeighbours {
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
     AchievementsHear(what, detail);
+    NotifySurprises(what);
     InvestmentsHear(what, detail);
+    UpgradesHear(what, detail);
     EventsHear(what, detail);
     ErasHear(what, detail);
   }
