@@ -120,6 +120,11 @@ class VideoMediation : public Singleton<VideoMediation>, public AdServiceListene
   std::string LastErrorString() const;
   void FailVideoNow(int resultCode);
 
+  // The developer's check of the service: it logs what it finds.
+  void ValidateIntegration();
+  // Flipped by a debug code; nothing reads it yet.
+  bool _DebugFailTimeout = false;
+
   bool isPaused() const { return _isPaused; }
   bool serviceStarted() const { return _started; }
 

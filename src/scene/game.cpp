@@ -108,8 +108,9 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   sprites_ = &services.Add<SpriteLibrary>(assets_);
   services.Add<QuorvelAnalytics>();
   services.Add<MyAnalytics>();
-  services.Add<GameVars>();
-  services.Add<GameText>();
+  services.Add<GameVars>().LoadSwitches(config);
+  GameText& text = services.Add<GameText>();
+  text.OnQuitGame.Subscribe(text, [this] { quit_requested_ = true; });
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
   services.Add<ServerSettings>();
