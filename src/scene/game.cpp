@@ -27,16 +27,20 @@
 #include "presentation/sound_manager.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
+#include "scene/debug_screen.h"
 #include "scene/disclaimer_screen.h"
 #include "scene/game_neighbours.h"
+#include "scene/help_screen.h"
 #include "scene/hud_screen.h"
 #include "scene/offline_screen.h"
 #include "scene/phone_screen.h"
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/room_screen.h"
+#include "scene/settings_screen.h"
 #include "scene/speech_bubble_screen.h"
 #include "scene/sponsor_break_screen.h"
+#include "scene/stats_screen.h"
 #include "scene/tasks_screen.h"
 #include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
@@ -123,6 +127,10 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   const HudScreen hud = BuildHudScreen(ui);
   BuildPhoneScreen(ui, hud, main);
   BuildTasksScreen(ui, hud, main);
+  BuildSettingsScreen(ui);
+  BuildStatsScreen(ui);
+  BuildHelpScreen(ui);
+  BuildDebugScreen(ui, config);
   BuildCustomizerScreen(ui, avatar);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);

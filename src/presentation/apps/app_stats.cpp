@@ -1,5 +1,8 @@
 #include "presentation/apps/app_stats.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/game_text.h"
 #include "core/game_vars.h"
 #include "core/gh_size.h"
@@ -8,6 +11,7 @@
 #include "core/quorvel.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 
 namespace gh {
 
@@ -74,7 +78,8 @@ void AppStats::UpdateStats() {
 
   StatsAddMsg("ACTIVE BONUSES", "");
   StatsAddMsg("Reinvests", "+{0:N0}% Coin", main->_StatReinvests * GameVars::ResetBonus);
-  if (const double items = n.ReinvestUnlockBonus() * 100; items > 0) StatsAddMsg("Unlocked Items", "+{0:N0}% Coin", items);
+  if (const double items = n.ReinvestUnlockBonus() * 100; items > 0)
+    StatsAddMsg("Unlocked Items", "+{0:N0}% Coin", items);
   if (const double pets = n.PetBonus() * 100; pets > 0) StatsAddMsg("Unlocked Pets", "+{0:N0}% Coin", pets);
   StatsAddMsg("Achievements", "+{0:N0}% Coin", n.AchievementBonus() * 100);
   if (main->_IAPHbDoubler) StatsAddMsg("Box Hb Doubler", "Active");
@@ -91,8 +96,9 @@ void AppStats::UpdateStats() {
   const double offlineRate = main->OfflinePerSecondMax(offlineBonus, investBonus);
   if (multiplier > 1) {
     StatsAddMsg("  Investment Bonus", "+{0}/sec", Amount(investBonus));
-    const std::string tap = main->_fTapBonusOnly > 0 ? Format("{0:0.##}", main->_fTapBonusOnly)
-                                                     : GHSize::Pretty(GHSize::RoundTo3DigitValue(main->_bfTapBonusOnly));
+    const std::string tap = main->_fTapBonusOnly > 0
+                                ? Format("{0:0.##}", main->_fTapBonusOnly)
+                                : GHSize::Pretty(GHSize::RoundTo3DigitValue(main->_bfTapBonusOnly));
     StatsAddMsg("  Tap Bonus", "+{0}/tap", tap);
     StatsAddMsg("  Offline Bonus", "+{0}/sec", Amount(offlineBonus));
   }
@@ -113,8 +119,16 @@ void AppStats::UpdateStats() {
 
   if (!sbNames.empty()) sbNames.pop_back();
   if (!sbVals.empty()) sbVals.pop_back();
-  if (Label* names = LabelNames.get()) names->SetText(sbNames);
-  if (Label* values = LabelValues.get()) values->SetText(sbVals);
+  // Each column is as tall as its text and hangs from its top, so the list scrolls over all of it.
+  float height = 0;
+  for (auto [label, text] : {std::pair{LabelNames.get(), &sbNames}, std::pair{LabelValues.get(), &sbVals}}) {
+    if (!label) continue;
+    label->SetText(*text);
+    const Vec2 size = label->TextSize();
+    label->SetSize({label->size().x, size.y});
+    height = std::max(height, size.y);
+  }
+  if (gh::ScrollView* view = statsScroll.get()) view->SetContentExtent(height + 24);
 }
 
 void AppStats::Click_Share() {

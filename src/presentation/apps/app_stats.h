@@ -13,6 +13,7 @@
 namespace gh {
 
 class Label;
+class ScrollView;
 
 class AppStats : public AppBase {
  public:
@@ -32,6 +33,7 @@ class AppStats : public AppBase {
 
   // Set by the screen.
   Handle<Label> LabelTitle, LabelNames, LabelValues;
+  Handle<gh::ScrollView> statsScroll;  // its length follows the columns
   // The two columns as last built.
   std::string sbNames, sbVals;
   float timeLastUpdate = 0;
