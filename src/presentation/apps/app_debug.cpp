@@ -181,9 +181,7 @@ void AppDebug::Click_ToggleFPS() {
   if (Node* panel = _PanelFPS.get()) panel->SetShown(!panel->shown_self());
 }
 
-void AppDebug::Click_ToggleFramerate() {
-  scene().set_target_frame_rate(scene().target_frame_rate() == 30 ? 60 : 30);
-}
+void AppDebug::Click_ToggleFramerate() { scene().set_target_frame_rate(scene().target_frame_rate() == 30 ? 60 : 30); }
 
 void AppDebug::Click_StorageTest() {
   if (Node* page = _MainPage.get()) page->SetShown(false);
@@ -285,6 +283,8 @@ void AppDebug::Message(const std::string& text, bool quitAfter) {
 }
 
 void AppDebug::RunCommand(DebugCode code, const std::string& text) {
+  // Named by its setting, so a developer sees in the log which command a code ran.
+  D::LogD("AppDebug: {0}", kDebugCodes[static_cast<int>(code)].info.key);
   PanelMain* main = PanelMain::InstanceIfAny();
   switch (code) {
     case DebugCode::TutorialComplete:
