@@ -279,6 +279,9 @@ class PanelMain : public Singleton<PanelMain> {
   bool Debug_Jump246();
   void SpawnPopupTest();
   void Click_Bedroom();
+  // The game's seeded draws, shared by every surprise so that one seed gives one game.
+  float RandomRange(float lo, float hi);
+  int RandomInt(int lo, int hiExclusive);
 
   // ---- Widgets, set by the play screen ----
   Handle<Label> _LabelBTC, _LabelSpeed, _LabelVeriduvi, _LabelTopStatus, _LabelInvestStatus, _LabelTapStatus,
@@ -392,8 +395,6 @@ class PanelMain : public Singleton<PanelMain> {
   void DespawnAllCoins(bool creditVeriduvi);
   void ApplyBoxReward(BoxShuffle kind, Node* goSpawnPoint);
   void LoadOwnedFeatures();
-  float RandomRange(float lo, float hi);
-  int RandomInt(int lo, int hiExclusive);
 
   class DBHost;
   std::unique_ptr<PanelMainNeighbours> _neighbours;

@@ -18,6 +18,8 @@
 #include "scene/build.h"
 #include "scene/hud_screen.h"
 #include "scene/investments_screen.h"
+#include "scene/reinvest_screen.h"
+#include "scene/time_travel_screen.h"
 
 namespace gh {
 
@@ -278,11 +280,13 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   for (int i = 0; i < static_cast<int>(std::size(kStoreIcons)); ++i)
     AddIcon(storePage, kStoreIcons[i], GridAt(i, 4, 170), phone, badges[static_cast<int>(kStoreIcons[i].app)]);
   Node& travelPage = appNode(GHAppSelection::TimeTravel);
-  travelPage.Add<AppFolder>();
   AddAppPageBack(travelPage, "TimeTravelTitle", "TIME TRAVEL", theme::kViolet);
+  // The folder's two icons sit in a row over the era cards.
   for (int i = 0; i < static_cast<int>(std::size(kTimeTravelIcons)); ++i)
-    AddIcon(travelPage, kTimeTravelIcons[i], GridAt(i, static_cast<int>(std::size(kTimeTravelIcons)), 170), phone,
+    AddIcon(travelPage, kTimeTravelIcons[i], GridAt(i, static_cast<int>(std::size(kTimeTravelIcons)), 196), phone,
             badges[static_cast<int>(kTimeTravelIcons[i].app)]);
+  BuildReinvestScreen(appNode(GHAppSelection::Reinvest));
+  BuildTimeTravelScreen(travelPage, ui, hud.bottomBar ? hud.bottomBar->Find("BarTimeTravel") : nullptr);
   BuildMorePage(appNode(GHAppSelection::More), phone, badges);
 
   phone.goBadgeCasino = badges[static_cast<int>(GHAppSelection::Casino)];

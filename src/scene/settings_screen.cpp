@@ -10,6 +10,7 @@
 #include "platform/config.h"
 #include "presentation/apps/app_settings.h"
 #include "scene/build.h"
+#include "scene/game_neighbours.h"
 #include "scene/hud_screen.h"
 #include "scene/phone_screen.h"
 
@@ -219,6 +220,7 @@ void BuildSettingsScreen(Node& ui) {
   Node* place = AppPlace(ui, GHAppSelection::MoreSettings);
   if (!place) return;
   AppSettings& app = place->Add<AppSettings>();
+  app.SetAppNeighbours(MakeGameAppNeighbours());
   AddAppPageBack(*place, "SettingsTitle", "SETTINGS", theme::kSlate);
   Node& main = place->AddChild("SettingsMainPage");
   app._MainPage = &main;

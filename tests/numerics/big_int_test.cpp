@@ -261,7 +261,8 @@ TEST(BigIntTest, MantissaDivisionShiftsWhenTheQuotientNeedsAnotherBit) {
   }
 }
 
-// Two-word divisors for which the estimate from the top words is one and two too large.
+// Divisors for which the estimate from the top words is one and two too large, and the branches for a carry into
+// the next quotient word and for a dividend too full to shift.
 TEST(BigIntTest, LongDivisionCorrectsItsEstimate) {
   struct Case {
     const char* dividend;
@@ -273,6 +274,11 @@ TEST(BigIntTest, LongDivisionCorrectsItsEstimate) {
       {"7fffffff ffffffff 00000000", "80000000 ffffffff"},
       // Two too large once a normalising shift of three bits has set the divisor's top bit.
       {"11a752f6 102cf77f 43642324", "13878a08 9ef1d978"},
+      // A top word at or above the divisor's gives a carry into a second quotient word.
+      {"ffffffff 00000000 00000000", "80000000 00000000"},
+      // A shift that would push the dividend's top bits out widens both by a word first.
+      {"ffffffff ffffffff ffffffff", "00000001 00000000"},
+      {"c0000000 00000000 00000001", "00000000 00000003"},
   };
   for (const Case& c : cases) {
     const BigInt u = Hex(c.dividend, 96), v = Hex(c.divisor, 96);

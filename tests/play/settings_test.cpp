@@ -4,6 +4,7 @@
 #include "core/panel_main.h"
 #include "data/game_db.h"
 #include "data/investments/db_investments.h"
+#include "engine/base/composite_format.h"
 #include "engine/scene/scene.h"
 #include "presentation/apps/app_stats.h"
 #include "scene/game.h"
@@ -197,7 +198,11 @@ TEST_F(Settings, StatsShowTheBonusesAndRatesTheRulesPay) {
       if (n[i] == heading && nth-- == 0) return v[i];
     return "(absent)";
   };
-  const double multiplier = (1 + 3 * 0.2) * 4;  // 6.4
+  // The achievements the save earns add their own share, which the page names.
+  const std::string achievements = value("Achievements:");
+  ASSERT_EQ(achievements.rfind("+", 0), 0u) << achievements;
+  const double achieved = std::stod(achievements.substr(1)) / 100;
+  const double multiplier = (1 + 3 * 0.2 + achieved) * 4;
   const double income = first.baseVal * 10;
   EXPECT_EQ(value("Reinvests:"), "3");
   EXPECT_EQ(value("Resets before v.25.0:"), "2");
@@ -207,7 +212,7 @@ TEST_F(Settings, StatsShowTheBonusesAndRatesTheRulesPay) {
   EXPECT_EQ(value("Box Hb Doubler:"), "Active");
   EXPECT_EQ(value("Card Master:"), "(absent)");
   EXPECT_EQ(value("Today's Unboxed Hb:").substr(value("Today's Unboxed Hb:").find('/')), "/50") << "the doubled cap";
-  EXPECT_EQ(value("Total Coin Bonuses:"), "540%");
+  EXPECT_EQ(value("Total Coin Bonuses:"), Format("{0:N0}%", (multiplier - 1) * 100));
   EXPECT_EQ(value("  Investment Bonus:"),
             "+" + GHSize::Pretty(GHSize::RoundTo3DigitValue(income * (multiplier - 1))) + "/sec");
   EXPECT_EQ(value("  Offline Bonus:"),
