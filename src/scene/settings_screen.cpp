@@ -178,7 +178,7 @@ void BuildCreditsPage(Node& page, AppSettings& app) {
       AddButton(page, "Credit" + std::string(who),
                 {.at = {120, y - 30}, .size = {120, 46}, .caption = "VISIT", .colours = theme::kBlueButton})
           .OnClick(app, click);
-    y -= 80;
+    y -= 76;
   };
   section("Developer", "DEVELOPED BY", "Quorvel", AppSettings::CreditURLinkClick::Quorvel,
           &AppSettings::Click_Credit_Quorvel);
@@ -194,7 +194,7 @@ void BuildCreditsPage(Node& page, AppSettings& app) {
             .style = kListText,
             .overflow = TextOverflow::Wrap,
             .pivot = {0.5f, 1}});
-  y -= 122;
+  y -= 142;
   AddLabel(page, "TypeHeading", {.at = {0, y}, .size = {400, 22}, .text = "TYPE", .style = kSectionText});
   AddLabel(page, "Type", {.at = {0, y - 24}, .size = {400, 24}, .text = "M PLUS 2", .style = kListText});
   y -= 56;

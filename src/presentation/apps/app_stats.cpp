@@ -36,6 +36,8 @@ void AppStats::OnShown() {
   const std::string name = main ? main->neighbours().CharName() : "Player";
   if (Label* title = LabelTitle.get()) title->SetText(Format("[FEE551FF]STATS[ffffff]\n[sup]{0}", name));
   UpdateStats();
+  // Each opening starts at the top of the list.
+  if (gh::ScrollView* view = statsScroll.get()) view->ResetPosition();
 }
 
 void AppStats::Step(float) {
