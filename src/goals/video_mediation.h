@@ -120,15 +120,10 @@ class VideoMediation : public Singleton<VideoMediation>, public AdServiceListene
   std::string LastErrorString() const;
   void FailVideoNow(int resultCode);
 
-<<<<<<< HEAD
   // The developer's check of the service: it logs what it finds.
   void ValidateIntegration();
-  // Flipped by a debug code; nothing reads it yet.
-  bool _DebugFailTimeout = false;
-=======
   // A developer switch of the debug console; the facade itself does not read it.
   static inline bool DebugFailTimeout = false;
->>>>>>> main
 
   bool isPaused() const { return _isPaused; }
   bool serviceStarted() const { return _started; }

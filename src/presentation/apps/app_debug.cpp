@@ -298,10 +298,8 @@ void AppDebug::RunCommand(DebugCode code, const std::string& text) {
       Notify("AppNotifications.Debug_LocalNotificationTestToggle");
       break;
     case DebugCode::AdTimeout:
-      if (VideoMediation* ads = VideoMediation::InstanceIfAny()) {
-        ads->_DebugFailTimeout = !ads->_DebugFailTimeout;
-        Message(Format("VideoMediation Debug Fail Timer Mode = {0}", TrueFalse(ads->_DebugFailTimeout)));
-      }
+      VideoMediation::DebugFailTimeout = !VideoMediation::DebugFailTimeout;
+      Message(Format("VideoMediation Debug Fail Timer Mode = {0}", TrueFalse(VideoMediation::DebugFailTimeout)));
       break;
     case DebugCode::ValentineItems:
       if (main) main->Debug_ResetEventItems(-501);
