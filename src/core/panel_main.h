@@ -217,6 +217,8 @@ class PanelMain : public Singleton<PanelMain> {
   void ResetGameTaskReward(int64_t taskHbReward);
   void OnEraPreChange(bool bCloudLoad);
   void OnEraChanged();
+  // After a cloud restore has written its values: the game reloads the restored era, character and day.
+  void OnCloudRestored();
   void WelcomeBundle1BuyActions();
   void WelcomeBundle1RestoreActions();
   void VerifyLinkedIAPs();
@@ -255,6 +257,8 @@ class PanelMain : public Singleton<PanelMain> {
 
   // The game clock: seconds since the scene started, standing still while paused or frozen.
   float Now() const;
+  // A draw from the game's generator, lo included and hiExclusive not.
+  int DrawInt(int lo, int hiExclusive) { return RandomInt(lo, hiExclusive); }
 
   // ---- Widgets, set by the play screen ----
   Handle<Label> _LabelBTC, _LabelSpeed, _LabelVeriduvi, _LabelTopStatus, _LabelInvestStatus, _LabelTapStatus,

@@ -2,6 +2,7 @@
 // real services, the headless driver with a virtual clock, a fake web and a fixed device.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -25,6 +26,8 @@ class Platform {
   // A container of tagged entries; with a password its entries are encrypted.
   virtual std::unique_ptr<TaggedSettings> OpenTaggedSettings(TaggedLocation location, Preferences& prefs,
                                                              std::optional<std::string_view> password) = 0;
+  // The folder that holds the game's files; empty when the game keeps nothing on disk.
+  virtual std::filesystem::path DataFolder() const { return {}; }
 };
 
 }  // namespace gh
