@@ -257,6 +257,8 @@ class PanelMain : public Singleton<PanelMain> {
 
   // The game clock: seconds since the scene started, standing still while paused or frozen.
   float Now() const;
+  // Runs a sequence on the controller: it goes on when the component that started it is gone.
+  void RunSequence(Sequence sequence) { StartSequence(std::move(sequence)); }
   // A draw from the game's generator, lo included and hiExclusive not.
   int DrawInt(int lo, int hiExclusive) { return RandomInt(lo, hiExclusive); }
 

@@ -18,6 +18,11 @@
 #include "presentation/speech_bubble.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "services/app_cloud_save.h"
+#include "services/app_notifications.h"
+#include "services/app_rater.h"
+#include "services/backend_account_manager.h"
+#include "services/my_social.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -166,8 +171,35 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The online services.
+  bool CloudSavesAvailable() const override { return AppCloudSave::HasCloudSavesAvailable(); }
+  void NotifyOnline(std::string_view what, std::string_view detail) {
+    if (what == "AppCloudSave.CloudSaveAttempt") {
+      if (AppCloudSave* cloud = AppCloudSave::InstanceIfAny()) cloud->CloudSaveAttempt(false, detail == "skipTimer");
+    } else if (what == "AppNotifications.ResetLocalNotifications" ||
+               what == "AppNotifications.LocalNotification_ScheduleAll") {
+      if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+        notifications->LocalNotification_ScheduleAll();
+    } else if (what == "AppNotifications.OnFirstSessionRestoredCloud") {
+      if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+        notifications->OnFirstSessionRestoredCloud();
+    } else if (what == "AppRater.StartRatingCheck") {
+      if (AppRater* rater = AppRater::InstanceIfAny()) rater->StartRatingCheck(false);
+    } else if (what == "AppRater.ResetTodayPrompt") {
+      if (AppRater* rater = AppRater::InstanceIfAny()) rater->ResetTodayPrompt();
+    } else if (what == "BackendAccountManager.UpdateDisplayName") {
+      if (BackendAccountManager* account = BackendAccountManager::InstanceIfAny()) account->UpdateDisplayName();
+    } else if (what == "MySocial.ShareScreen") {
+      std::optional<MySocial::ShareRoomSource> source = EnumParse<MySocial::ShareRoomSource>(detail);
+      if (MySocial* social = MySocial::InstanceIfAny(); social && source) social->ShareScreen(*source, nullptr);
+    } else if (what == "Avatar.ReloadAvatar") {
+      if (Avatar* avatar = Avatar::InstanceIfAny()) avatar->ReloadAvatar();
+    }
+  }
+
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
+    NotifyOnline(what, detail);
     InvestmentsHear(what, detail);
   }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/crash_reports.h"
 #include "core/d.h"
 #include "core/encrypted_settings.h"
 #include "core/game_vars.h"
@@ -19,6 +20,7 @@
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "services/backend_account_manager.h"
 
 namespace gh {
 
@@ -458,7 +460,10 @@ void PanelMain::OnClosePhone() {
 void PanelMain::OnSlotSwitched(UpgradeEntry&) {}
 
 void PanelMain::CrashReportResetUserData() {
-  _neighbours->Notify("CrashReporter.user", "charName=" + _neighbours->CharName() + ";deviceName=" + _DeviceNameSafe);
+  const std::string userData = "charName=" + _neighbours->CharName() + ";deviceName=" + _DeviceNameSafe +
+                               ";BackendId=" + BackendAccountManager::BackendId();
+  SetCrashUserData(userData);
+  _neighbours->Notify("CrashReporter.user", userData);
 }
 
 namespace {
