@@ -36,12 +36,12 @@ void BuildRow(Node& row) {
                              {.at = {-146, -26}, .size = {196, 40}, .style = kRowWhen, .pivot = {0, 0.5f}, .depth = 5});
   Handle<MenuItemCloudSave> handle(&item);
   AddButton(body, "CloudRestore",
-            {.at = {118, 2}, .size = {92, 64}, .colours = theme::kGreenButton, .icon = "IconCloudDown", .depth = 6})
+            {.at = {108, 2}, .size = {84, 64}, .colours = theme::kGreenButton, .icon = "IconCloudDown", .depth = 6})
       .OnClick(item, [handle] {
         if (handle) handle->Click_Restore();
       });
   AddButton(body, "CloudDelete",
-            {.at = {190, 2}, .size = {56, 64}, .colours = theme::kRedButton, .icon = "IconTrash", .depth = 6})
+            {.at = {186, 2}, .size = {56, 64}, .colours = theme::kRedButton, .icon = "IconTrash", .depth = 6})
       .OnClick(item, [handle] {
         if (handle) handle->Click_Delete();
       });
@@ -104,9 +104,9 @@ void BuildListPage(Node& body, AppCloudSave& app) {
 }  // namespace
 
 void BuildCloudSaveScreen(Node& ui) {
-  SmartPhone* phone = ui.scene().Find<SmartPhone>();
-  Node* place = phone ? phone->AppNode(GHAppSelection::CloudSave) : nullptr;
-  if (!place) return;
+  Node* place = ui.FindDeep("App21_CloudSave");
+  SmartPhone* phone = place ? place->GetInParents<SmartPhone>() : nullptr;
+  if (!place || !phone) return;
   ui.scene().AddTemplate(AppCloudSave::kRowTemplate, BuildRow);
   AppCloudSave& app = place->Add<AppCloudSave>();
   app.Background = &AddSliced(*place, "CloudPageBack", "PhoneScreen", {}, kPage, 0);

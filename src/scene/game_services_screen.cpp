@@ -113,6 +113,23 @@ class GameServicesWindow : public Component {
     });
   }
 
+  // The services exist once the scene has started.
+  void Start() override {
+    Handle<GameServicesWindow> handle(this);
+    if (MySocial* social = MySocial::InstanceIfAny()) {
+      social->OnShowLeaderboard.Subscribe(*this, [handle](std::string boardId) {
+        if (handle) handle->ShowLeaderboards(boardId);
+      });
+      social->OnShowAchievements.Subscribe(*this, [handle] {
+        if (handle) handle->ShowAchievements();
+      });
+    }
+    if (AppCloudSave* cloud = AppCloudSave::InstanceIfAny())
+      cloud->OnShowSavedGames.Subscribe(*this, [handle] {
+        if (handle) handle->ShowSavedGames();
+      });
+  }
+
   void Close() {
     if (Node* l = layer.get()) l->SetShown(false);
   }
@@ -181,9 +198,11 @@ class GameServicesWindow : public Component {
 }  // namespace
 
 void BuildGameServicesScreens(Node& ui) {
-  Node& card = AddWindow(ui, "GameServicesWindow", {.size = kCard, .colour = theme::kParchment, .depth = 900});
+  // The component stays shown, so that it starts with the scene; the window under it shows when asked.
+  Node& host = ui.AddChild("GameServices");
+  GameServicesWindow& window = host.Add<GameServicesWindow>();
+  Node& card = AddWindow(host, "GameServicesWindow", {.size = kCard, .colour = theme::kParchment, .depth = 900});
   Node& layer = *card.parent();
-  GameServicesWindow& window = layer.Add<GameServicesWindow>();
   window.layer = &layer;
   Sprite& ribbon = AddSliced(card, "GameServicesRibbon", "PopupTitleRibbon", {0, kCard.y / 2}, {340, 60}, 3);
   ribbon.SetColour(theme::kViolet);
@@ -204,20 +223,6 @@ void BuildGameServicesScreens(Node& ui) {
   AddButton(card, "GameServicesClose", {.at = {0, -kCard.y / 2 + 50}, .size = {220, 58}, .caption = "CLOSE"})
       .OnClick(window, &GameServicesWindow::Close);
   layer.SetShown(false);
-
-  Handle<GameServicesWindow> handle(&window);
-  if (MySocial* social = MySocial::InstanceIfAny()) {
-    social->OnShowLeaderboard.Subscribe(window, [handle](std::string boardId) {
-      if (handle) handle->ShowLeaderboards(boardId);
-    });
-    social->OnShowAchievements.Subscribe(window, [handle] {
-      if (handle) handle->ShowAchievements();
-    });
-  }
-  if (AppCloudSave* cloud = AppCloudSave::InstanceIfAny())
-    cloud->OnShowSavedGames.Subscribe(window, [handle] {
-      if (handle) handle->ShowSavedGames();
-    });
 }
 
 }  // namespace gh

@@ -99,21 +99,21 @@ void BuildLeaderboardPage(Node& place, AppSocial& app) {
   scroll.SetSize({420, 360});
   Node& content = clip.AddChild("SocialListContent");
   scroll.SetContent(content);
-  scroll.SetContentExtent(900);
+  scroll.SetContentExtent(360);
   content.SetPosition({0, 170});
   app.LabelLBName = &AddLabel(content, "LabelLBName",
-                              {.at = {-200, 0},
-                               .size = {300, 880},
+                              {.at = {-200, -170},
+                               .size = {290, 340},
                                .style = kListText,
                                .overflow = TextOverflow::Wrap,
-                               .pivot = {0, 1},
+                               .pivot = {0, 0.5f},
                                .depth = 5});
   app.LabelLBScore = &AddLabel(content, "LabelLBScore",
-                               {.at = {200, 0},
-                                .size = {110, 880},
+                               {.at = {200, -170},
+                                .size = {110, 340},
                                 .style = kListScore,
                                 .overflow = TextOverflow::Wrap,
-                                .pivot = {1, 1},
+                                .pivot = {1, 0.5f},
                                 .depth = 5});
   app.LBScrollView = &scroll;
   Wide(list, "SocialFullBoard", -200, "FULL BOARD", "IconLeaderboard", theme::kVioletButton, app,
@@ -128,9 +128,9 @@ void BuildLeaderboardPage(Node& place, AppSocial& app) {
 }  // namespace
 
 void BuildSocialScreen(Node& ui) {
-  SmartPhone* phone = ui.scene().Find<SmartPhone>();
-  Node* place = phone ? phone->AppNode(GHAppSelection::Social) : nullptr;
-  if (!place) return;
+  Node* place = ui.FindDeep("App06_Social");
+  SmartPhone* phone = place ? place->GetInParents<SmartPhone>() : nullptr;
+  if (!place || !phone) return;
   AppSocial& app = place->Add<AppSocial>();
   app.Background = &AddSliced(*place, "SocialBack", "PhoneScreen", {}, kPage, 0);
   Sprite& bar = AddSliced(*place, "SocialTitleBar", "PhoneTitleBar", {0, kPage.y / 2 - kTitleHeight / 2},
