@@ -132,6 +132,8 @@ class PanelMain : public Singleton<PanelMain> {
   Sequence BottomBarAdjustCR();
   Sequence TallScreenFollowUpCR();
   Sequence TallscreenAdjustPreviewCR();
+  // Waits frame by frame until neither a dialog nor the offline popup shows, then opens the app on the phone.
+  Sequence OpenAppWhenClearCR(std::string app);
 
   // ---- Frame loop, passive income and bonus ----
   double GetBonusModifier(bool bOffline);

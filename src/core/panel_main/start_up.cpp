@@ -413,10 +413,17 @@ void PanelMain::OnAvatarCustomizeFinishNext() {
     }
     self->_neighbours->Notify("analytics.CompleteTutorialStep", "CloudSave_Skip");
     self->_neighbours->SkipTutorial(true);
-    self->_neighbours->OpenExternalApp("CloudSave");
     self->OfflineAward(true, false, "OnAvatarCustomizeFinish", 0);
+    // The phone opens once the dialogs are out of the way.
+    self->StartSequence(self->OpenAppWhenClearCR("CloudSave"));
   };
   _neighbours->ShowPopup(std::move(offer));
+}
+
+Sequence PanelMain::OpenAppWhenClearCR(std::string app) {
+  co_await NextFrame();
+  while (_neighbours->PopupVisible() || _neighbours->OfflinePopupVisible()) co_await NextFrame();
+  _neighbours->OpenExternalApp(app);
 }
 
 void PanelMain::StartTutorial() {
