@@ -330,7 +330,7 @@ void MySettings::OnCloudDataLoaded(const std::string& data, std::function<void(s
   try {
     dbID() = -1;
     for (GameEra era : kEras) {
-      D::LogD("OnCloudDataLoaded Load Era: {0}", GameEraName(era));
+      D::LogD("OnCloudDataLoaded Load Era: {0}", EnumName(era));
       for (int n = 0; n < kKeyCount; ++n) CloudItemLoad(table, static_cast<SaveKeys>(n), era, &journal);
     }
     WalkRows([&](SaveKeys sk, GameEra era) { CloudItemLoad(table, sk, era, &journal); });

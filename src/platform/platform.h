@@ -2,7 +2,6 @@
 // real services, the headless driver with a virtual clock, a fake web and a fixed device.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -23,11 +22,11 @@ class Platform {
   virtual Device& device() = 0;
   // The preferences of the data folder; the save store owns them.
   virtual std::unique_ptr<Preferences> OpenPreferences() = 0;
+  // The folder where the game may keep files of its own; empty when it has none.
+  virtual std::string DataFolder() const { return {}; }
   // A container of tagged entries; with a password its entries are encrypted.
   virtual std::unique_ptr<TaggedSettings> OpenTaggedSettings(TaggedLocation location, Preferences& prefs,
                                                              std::optional<std::string_view> password) = 0;
-  // The folder that holds the game's files; empty when the game keeps nothing on disk.
-  virtual std::filesystem::path DataFolder() const { return {}; }
 };
 
 }  // namespace gh

@@ -10,7 +10,10 @@
 #include "core/panel_main.h"
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
+#include "core/smart_phone.h"
 #include "core/timer_manager.h"
+#include "economy/boost/ad_boost.h"
+#include "economy/eras/era_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/number_culture.h"
@@ -29,21 +32,33 @@
 #include "presentation/atlas_manager.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
+#include "scene/achievements_screen.h"
+#include "scene/banner_screen.h"
+#include "scene/boost_screen.h"
+#include "scene/card_event_screen.h"
+#include "scene/casino_screen.h"
 #include "scene/cloud_save_screen.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
+#include "scene/debug_screen.h"
 #include "scene/disclaimer_screen.h"
+#include "scene/drone_screen.h"
+#include "scene/email_screen.h"
 #include "scene/game_neighbours.h"
 #include "scene/game_services_screen.h"
+#include "scene/help_screen.h"
 #include "scene/hud_screen.h"
+#include "scene/news_ticker_screen.h"
 #include "scene/offline_screen.h"
 #include "scene/phone_screen.h"
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/room_screen.h"
+#include "scene/settings_screen.h"
 #include "scene/social_screen.h"
 #include "scene/speech_bubble_screen.h"
 #include "scene/sponsor_break_screen.h"
+#include "scene/stats_screen.h"
 #include "scene/tasks_screen.h"
 #include "scene/theme.h"
 #include "services/analytics/engine_analytics_adapter.h"
@@ -57,6 +72,7 @@
 #include "services/my_social.h"
 #include "services/quorvel_analytics.h"
 #include "services/server_settings.h"
+#include "services/tivvet_news_client.h"
 
 namespace gh {
 
@@ -163,25 +179,40 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.AddChild("GameFlowAnalytics").Add<GameFlowAnalyticsAdapter>();
   services.AddChild("EngineAnalytics").Add<EngineAnalyticsAdapter>();
   services.AddChild("TrackerOld").Add<MyTrackerOld>();
-  services.Add<GameVars>();
-  services.Add<GameText>();
+  services.Add<GameVars>().LoadSwitches(config);
+  GameText& text = services.Add<GameText>();
+  text.OnQuitGame.Subscribe(text, [this] { quit_requested_ = true; });
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
   services.Add<ServerSettings>();
+  services.Add<EraManager>();
   VideoMediation& ads = services.Add<VideoMediation>();
+  services.Add<TivvetNewsLibrary>();
+  services.Add<TivvetNewsClient>();
   // The consent's later steps in their order: ads, push, then the game services.
   services.AddChild("Notifications").Add<AppNotifications>();
   services.AddChild("Social").Add<MySocial>();
   services.AddChild("Account").Add<BackendAccountManager>();
   services.AddChild("Rater").Add<AppRater>();
+  services.Add<AdBoost>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   PanelMain& main = BuildPlayScreen(ui);
   main.SetNeighbours(MakeGameNeighbours());
   Avatar& avatar = BuildRoomScreen(main.node());
+  BuildDroneScreen(ui, main);
   const HudScreen hud = BuildHudScreen(ui);
   BuildPhoneScreen(ui, hud, main);
+  if (SmartPhone* phone = SmartPhone::InstanceIfAny()) BuildCasinoScreen(ui, *phone);
+  BuildNewsTickerScreen(ui, hud);
+  BuildBoostScreen(ui, hud);
+  BuildBannerScreen(ui);
   BuildTasksScreen(ui, hud, main);
+  BuildSettingsScreen(ui);
+  BuildStatsScreen(ui);
+  BuildHelpScreen(ui);
+  BuildDebugScreen(ui, config);
+  BuildAchievementsScreen(ui);
   BuildSocialScreen(ui);
   BuildCloudSaveScreen(ui);
   BuildGameServicesScreens(ui);
@@ -190,7 +221,9 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);
   BuildOfflineScreen(ui);
+  BuildCardEventScreen(ui);
   BuildPopupScreen(ui);
+  BuildEmailScreen(ui, hud);
   ads.SetService(&BuildSponsorBreakScreen(ui));
 }
 

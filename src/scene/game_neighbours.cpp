@@ -5,19 +5,32 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "economy/boost/ad_boost.h"
+#include "economy/eras/time_travel_sequence.h"
+#include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
+#include "events/email_rewards.h"
 #include "events/offline_rewards.h"
+#include "events/random_event.h"
+#include "events/shipping_box.h"
+#include "goals/achievements/achievement_system.h"
+#include "goals/achievements/menu_item_achieve.h"
 #include "goals/tasks/task_system.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "presentation/apps/app_neighbours.h"
 #include "presentation/avatar/avatar.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/achievements_screen.h"
+#include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/time_travel_screen.h"
+#include "scene/upgrades_screen.h"
 #include "services/app_cloud_save.h"
 #include "services/app_notifications.h"
 #include "services/app_rater.h"
@@ -112,6 +125,25 @@ class GameNeighbours : public PanelMainNeighbours {
     if (OfflineRewards* popup = OfflineRewards::InstanceIfAny()) popup->Show(amount, seconds);
   }
 
+  // The card events and the drone.
+  bool RandomEventExists() const override { return RandomEvent::InstanceIfAny() != nullptr; }
+  bool RandomEventVisible() const override { return RandomEvent::isVisible(); }
+  void RandomEventShow() override {
+    if (RandomEvent* event = RandomEvent::InstanceIfAny()) event->Show();
+  }
+  bool BoxHolding() const override { return ShippingBox::isHolding(); }
+  bool BoxFastAutoMode() const override { return ShippingBox::isFastAutoMode(); }
+  void BoxDroneSound(bool on) override { ShippingBox::DroneSoundLoop(on); }
+  void BoxCloseOrHide() override { ShippingBox::CloseOrHide(); }
+  void BoxSetVisible(bool visible) override { ShippingBox::SetVisible(visible); }
+  void NotifySurprises(std::string_view what) {
+    if (what == "RandomEvent.OnEraChange") {
+      if (RandomEvent* event = RandomEvent::InstanceIfAny()) event->OnEraChange();
+    } else if (what == "ShippingBox.OnBitcoinWarningDone") {
+      ShippingBox::OnBitcoinWarningDone();
+    }
+  }
+
   // The game server's time; the device's when there is no server.
   std::optional<DateTime> ServerTime() const override {
     return ServerSettings::InstanceIfAny() ? ServerSettings::ServerTimeNow() : PanelMainNeighbours::ServerTime();
@@ -136,6 +168,11 @@ class GameNeighbours : public PanelMainNeighbours {
   void CheckTaskComplete() override {
     if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckTaskComplete();
   }
+  double ReinvestUnlockBonus() const override {
+    const AppReinvest* app = AppReinvest::Instance();
+    return app ? app->GetUnlockedBonus() / 100 : 0;
+  }
+  bool TimeTraveling() const override { return TimeTravelSequence::isTraveling(); }
   bool CurrentTaskIsReinvest() const override {
     const TaskSystem* tasks = TaskSystem::InstanceIfAny();
     return tasks && tasks->CurrentTaskIsReinvest();
@@ -171,6 +208,18 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The game services' side of the achievements.
+  std::optional<bool> AchievementDone(int type) const override {
+    AchievementSystem* system = AchievementSystem::InstanceIfAny();
+    MenuItemAchieve* item = system ? system->FindAchievementByType(static_cast<AchievementType>(type)) : nullptr;
+    return item ? std::optional<bool>(item->IsComplete()) : std::nullopt;
+  }
+  void AchievementQuietUnlock(int type) override {
+    AchievementSystem* system = AchievementSystem::InstanceIfAny();
+    if (MenuItemAchieve* item = system ? system->FindAchievementByType(static_cast<AchievementType>(type)) : nullptr)
+      system->QuietUnlock(*item);
+  }
+
   // The online services.
   bool CloudSavesAvailable() const override { return AppCloudSave::HasCloudSavesAvailable(); }
   void NotifyOnline(std::string_view what, std::string_view detail) {
@@ -192,20 +241,73 @@ class GameNeighbours : public PanelMainNeighbours {
     } else if (what == "MySocial.ShareScreen") {
       std::optional<MySocial::ShareRoomSource> source = EnumParse<MySocial::ShareRoomSource>(detail);
       if (MySocial* social = MySocial::InstanceIfAny(); social && source) social->ShareScreen(*source, nullptr);
+    } else if (what == "MySocial.ReportAchievement") {
+      std::optional<AchievementType> type = EnumParse<AchievementType>(detail);
+      if (MySocial* social = MySocial::InstanceIfAny(); social && type) social->ReportAchievement(*type);
+    } else if (what == "MySocial.SyncAchievementsManual") {
+      if (MySocial* social = MySocial::InstanceIfAny()) social->SyncAchievementsManual();
+    } else if (what == "MySocial.Debug_ResetAllAchievements") {
+      if (MySocial* social = MySocial::InstanceIfAny()) social->Debug_ResetAllAchievements();
+    } else if (what == "AppNotifications.Debug_LocalNotificationTestToggle") {
+      if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+        notifications->Debug_LocalNotificationTestToggle();
     } else if (what == "Avatar.ReloadAvatar") {
       if (Avatar* avatar = Avatar::InstanceIfAny()) avatar->ReloadAvatar();
     }
   }
 
+  // The video boost.
+  double AdBoostValue() const override { return AdBoost::BoostValue(); }
+  bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
+  // The coin bonus of the achievements reached.
+  double AchievementBonus() const override { return gh::AchievementBonus(); }
+
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
     NotifyOnline(what, detail);
+    AchievementsHear(what, detail);
+    NotifySurprises(what);
     InvestmentsHear(what, detail);
+    UpgradesHear(what, detail);
+    EventsHear(what, detail);
+    ErasHear(what, detail);
   }
 };
 
 }  // namespace
 
 std::unique_ptr<PanelMainNeighbours> MakeGameNeighbours() { return std::make_unique<GameNeighbours>(); }
+
+namespace {
+
+class GameAppNeighbours : public AppNeighbours {
+ public:
+  bool TaskEmailsEnabled() const override {
+    const EmailRewards* emails = EmailRewards::InstanceIfAny();
+    return emails ? emails->isEnabled() : AppNeighbours::TaskEmailsEnabled();
+  }
+  void ToggleTaskEmails() override {
+    if (EmailRewards* emails = EmailRewards::InstanceIfAny())
+      emails->ToggleEnable();
+    else
+      AppNeighbours::ToggleTaskEmails();
+  }
+  bool BoxAutoOpen() const override { return ShippingBox::isAutoOpenMode(); }
+  void SetBoxAutoOpen(bool on) override { ShippingBox::SetAutoOpenMode(on); }
+  // The notifications switch turns the reminders off and unsubscribes from push.
+  bool NotificationsEnabled() const override { return AppNotifications::isNotificationEnabled(); }
+  void SetNotificationsEnabled(bool enable) override {
+    if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+      notifications->SetEnable(enable);
+    else
+      AppNeighbours::SetNotificationsEnabled(enable);
+  }
+  bool PushTokenKnown() const override { return AppNotifications::isDeviceTokenAvailable(); }
+  std::string BackendId() const override { return BackendAccountManager::BackendId(); }
+};
+
+}  // namespace
+
+std::shared_ptr<AppNeighbours> MakeGameAppNeighbours() { return std::make_shared<GameAppNeighbours>(); }
 
 }  // namespace gh

@@ -330,6 +330,20 @@ void MySocial::Debug_ResetAllAchievements() {
 // ---- Share ----
 
 void MySocial::ShareRoom(ShareRoomSource source, ShareDone callback) {
+  if (MySocial* self = InstanceIfAny())
+    self->ShareRoomOn(source, std::move(callback));
+  else if (callback)
+    callback(0);
+}
+
+void MySocial::ShareScreen(ShareRoomSource source, ShareDone callback) {
+  if (MySocial* self = InstanceIfAny())
+    self->ShareScreenOn(source, std::move(callback));
+  else if (callback)
+    callback(0);
+}
+
+void MySocial::ShareRoomOn(ShareRoomSource source, ShareDone callback) {
   PanelMain* main = Main();
   if (main) {
     main->neighbours().ClosePhone();
@@ -340,7 +354,7 @@ void MySocial::ShareRoom(ShareRoomSource source, ShareDone callback) {
   PopupWindow::Show(PopupWindowStyle::Share, "", "SNAP a picture of your room to share or save!", "", "NAH", "",
                     "SNAP!", PopupAction(*this, [this, source, callback](int button, std::string) {
                       if (button == 3) {
-                        ShareScreen(source, callback);
+                        ShareScreenOn(source, callback);
                         return;
                       }
                       OnHideItemsForScreenShot(false);
@@ -348,7 +362,7 @@ void MySocial::ShareRoom(ShareRoomSource source, ShareDone callback) {
                     }));
 }
 
-void MySocial::ShareScreen(ShareRoomSource source, ShareDone callback) {
+void MySocial::ShareScreenOn(ShareRoomSource source, ShareDone callback) {
   MyAnalytics::DesignEvent("Share:Start:" + EnumName(source));
   ShareScreenshot(source, ShareToLocations::Chooser, [self = Handle<MySocial>(this), callback](int result) {
     if (self) self->OnHideItemsForScreenShot(false);

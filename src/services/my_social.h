@@ -80,8 +80,9 @@ class MySocial : public Singleton<MySocial> {
   Event<> OnShowAchievements;
 
   // ---- Share ----
-  void ShareRoom(ShareRoomSource source, ShareDone callback);
-  void ShareScreen(ShareRoomSource source, ShareDone callback);
+  // Each answers 0 at once when the scene has no MySocial.
+  static void ShareRoom(ShareRoomSource source, ShareDone callback);
+  static void ShareScreen(ShareRoomSource source, ShareDone callback);
   void ShareRoomDelayed(ShareRoomSource source, float delay, ShareDone callback);
   void ShareScreenshot(ShareRoomSource source, ShareToLocations location, ShareDone callback);
   void OnHideItemsForScreenShot(bool isHide);
@@ -98,6 +99,8 @@ class MySocial : public Singleton<MySocial> {
   void SocialNetGetFriendsList();
 
  private:
+  void ShareRoomOn(ShareRoomSource source, ShareDone callback);
+  void ShareScreenOn(ShareRoomSource source, ShareDone callback);
   Sequence SyncAchievementsAndroidCR();
   Sequence ShareScreenshotCR(ShareRoomSource source, ShareToLocations location, std::string path, ShareDone callback);
   static OnlineServices* Online();

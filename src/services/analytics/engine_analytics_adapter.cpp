@@ -11,7 +11,7 @@ namespace gh {
 using nlohmann::ordered_json;
 
 namespace {
-std::string Era(GameEra era) { return std::string(GameEraName(era)); }
+std::string Era(GameEra era) { return std::string(EnumName(era)); }
 }  // namespace
 
 void EngineAnalyticsAdapter::OnGDPRDone() {

@@ -58,12 +58,12 @@ void GameFlowAnalyticsAdapter::OnTutorial(QuorvelFTUEStep step) {
 
 void GameFlowAnalyticsAdapter::OnInvestment(GameEra era, const InvestmentEntry& ie) {
   if (analytics::HasReinvested()) return;
-  Progression("Investment_" + std::string(GameEraName(era)), std::to_string(ie.level), std::to_string(ie.qty));
+  Progression("Investment_" + std::string(EnumName(era)), std::to_string(ie.level), std::to_string(ie.qty));
 }
 
 void GameFlowAnalyticsAdapter::OnDorozevo(GameEra era, float version) {
   if (analytics::HasReinvested()) return;
-  Progression("Dorozevo_" + std::string(GameEraName(era)), analytics::VersionText(version));
+  Progression("Dorozevo_" + std::string(EnumName(era)), analytics::VersionText(version));
 }
 
 void GameFlowAnalyticsAdapter::OnAchievement(GameEra, const std::string& name, int tier,
@@ -72,11 +72,11 @@ void GameFlowAnalyticsAdapter::OnAchievement(GameEra, const std::string& name, i
 }
 
 void GameFlowAnalyticsAdapter::OnReinvest(GameEra era, int count) {
-  Progression("Reinvest_" + std::string(GameEraName(era)), std::to_string(count));
+  Progression("Reinvest_" + std::string(EnumName(era)), std::to_string(count));
 }
 
 void GameFlowAnalyticsAdapter::OnTimeTravel(GameEra, GameEra toEra) {
-  Design("TimeTravel:" + std::string(GameEraName(toEra)), std::nullopt);
+  Design("TimeTravel:" + std::string(EnumName(toEra)), std::nullopt);
 }
 
 void GameFlowAnalyticsAdapter::OnAdInteract(GameEra, MyAdLocation source, MyAdState state, QuorvelRewardType rewardType,

@@ -15,7 +15,7 @@ using P = QuorvelPropertyName;
 using analytics::FloatText;
 
 namespace {
-std::string Era(GameEra era) { return std::string(GameEraName(era)); }
+std::string Era(GameEra era) { return std::string(EnumName(era)); }
 }  // namespace
 
 void TrackerAnalyticsAdapter::OnGDPRDone() {
