@@ -99,7 +99,7 @@ class GameServicesWindow : public Component {
   }
 
   void ShowSavedGames() {
-    Open("LOAD SAVED GAME");
+    Open("Load Saved Game");
     SavedGamesApi* saves = Saves();
     if (!saves) return;
     saves->FetchAll([self = Handle<GameServicesWindow>(this)](ServiceStatus status, std::vector<SavedGameInfo> games) {

@@ -129,6 +129,10 @@ void AppNotifications::StartRemoteNotifications() {
   if (!push) return;
   push->DeleteTag("tester");
   if (GameVars::Switches().DebugMenu) push->SendTag("debug_tester", "true");
+  if (D::InEditor()) {
+    OnTokenAvailable("editor token");
+    return;
+  }
   push->GetIds([self = Handle<AppNotifications>(this)](const std::string& player, const std::string& token) {
     if (self) self->OnPushIdsAvailable(player, token);
   });
