@@ -148,6 +148,13 @@ class Tutorial : public Play {
           EXPECT_FALSE(Shows("TaskWindow")) << "generated tasks live on the Tasks page";
           EXPECT_EQ(Get("GHDAT_27"), 3);
           EXPECT_NE(Text("TaskLine"), "") << "the first generated task is on the task line";
+          for (int i = 0; i < 3 && Shows("PhoneHome"); ++i) {
+            Tap("PhoneHome");
+            Wait(1);
+          }
+          Tap("TaskLine");
+          Wait(1.5);
+          EXPECT_TRUE(Shows("TasksTitle")) << "a tap on the task line opens the Tasks page";
         },
     };
     for (size_t i = 0; i < steps.size(); ++i) {
