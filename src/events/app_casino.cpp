@@ -233,7 +233,7 @@ void AppCasino::DoNextIcon() {
     SetPremiumIcon("GetDeraravuv" + std::to_string(_iconCnt));
     _iconCnt = _iconCnt % 3 + 1;
   } else {
-    SetStandardIcon(_shuffleStdIcons->Next().icon);
+    SetStandardIcon(DrawReelIcon().icon);
   }
 }
 
@@ -395,6 +395,11 @@ AppCasino::SpinEntry AppCasino::DrawStandard() {
 AppCasino::SpinEntry AppCasino::DrawPremium() {
   BuildBags();
   return _shufflePremium->Next();
+}
+
+AppCasino::SpinEntry AppCasino::DrawReelIcon() {
+  BuildBags();
+  return _shuffleStdIcons->Next();
 }
 
 // ---- Premium spins ----
