@@ -246,9 +246,9 @@ void AppCasino::FinishSpin() {
   PayPending(kind);
 }
 
+// The win and the end of the saved spin are written together, so that no moment of the game has both or neither.
 void AppCasino::PayPending(PendingSpin kind) {
   BuildBags();
-  SavePending(PendingSpin::none);
   if (kind == PendingSpin::standard) {
     const SpinEntry se = DrawStandard();
     SetStandardIcon(se.icon);
@@ -261,6 +261,11 @@ void AppCasino::PayPending(PendingSpin kind) {
     DoPremiumReward(se);
     CheckOwnedSpins();
   }
+  if (PanelMain* main = Main()) {
+    main->VeriduviUpdate(true);
+    main->SettingsBalanceSave();
+  }
+  SavePending(PendingSpin::none);
   _grantedWhileSpinning = false;
   PulseReward();
 }

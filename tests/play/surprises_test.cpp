@@ -1,5 +1,10 @@
 // The casino, the news ticker and the video boost, played by taps.
+#include <optional>
+
+#include "core/coin_source_type.h"
+#include "core/panel_main.h"
 #include "play_fixture.h"
+#include "scene/game.h"
 
 namespace gh::play {
 namespace {
@@ -21,7 +26,99 @@ struct Surprises : Play {
     Tap(target);
     Wait(seconds);
   }
+  // Deraravuv as the store would sell them.
+  void GiveHb(int64_t hb) {
+    Game::Running running(*driver().game());
+    PanelMain::Instance()->VeriduviChange(CoinSourceType::IAPPack, hb);
+  }
+  void OpenStandardSpin() {
+    TapAndSettle("BarMenu");
+    TapAndSettle("OpenCasino");
+    TapAndSettle("CasinoStandard");
+  }
 };
+
+// What the outcome on the reel pays a player with no income: a coin blast is 180 coins for each of its Deraravuv.
+struct Payout {
+  std::string balance, hb;
+};
+std::optional<Payout> PayoutOf(const std::string& prize, int hbBefore) {
+  if (prize == "1,800x") return Payout{"1.800 Kb", std::to_string(hbBefore)};
+  if (prize == "2,700x") return Payout{"2.700 Kb", std::to_string(hbBefore)};
+  if (prize == "18,000x") return Payout{"18.000 Kb", std::to_string(hbBefore)};
+  if (prize == "35") return Payout{"0.000 b", std::to_string(hbBefore + 35)};
+  return std::nullopt;  // a buff, which asks first
+}
+
+TEST_F(Surprises, APaidSpinTakesTenHbOnceAndPaysWhatTheReelShows) {
+  Start();
+  GiveHb(29);
+  OpenStandardSpin();
+  EXPECT_EQ(Text("CasinoStandardCaption"), "");  // the main page is left behind
+  EXPECT_EQ(Text("CasinoCost"), "Cost: 10  ");
+  TapAndSettle("CasinoSpin");
+  EXPECT_EQ(Text("LabelContent"), "Spend 10 Hb on Spin?");
+  TapAndSettle("PopupButton3", 0.5);  // YES!
+  EXPECT_EQ(Get("GHDAT_225"), 1) << "a standard spin is under way";
+  Wait(6);
+  EXPECT_TRUE(Get("GHDAT_225").is_null());
+  const std::string prize = Text("CasinoPrize");
+  const std::optional<Payout> paid = PayoutOf(prize, 20);
+  if (paid) {
+    EXPECT_EQ(Text("Balance"), paid->balance) << prize;
+    EXPECT_EQ(Text("VeriduviCount"), paid->hb) << prize;
+  } else {
+    EXPECT_EQ(Text("LabelTitle"), "YOU WON!!!");
+    EXPECT_EQ(Text("VeriduviCount"), "20");
+  }
+}
+
+// The reel cannot be stopped by the page: leaving it or quitting the game mid-spin still pays the spin, once.
+TEST_F(Surprises, ASpinWhosePageIsLeftOrCutByAQuitIsPaidOnce) {
+  Start();
+  GiveHb(29);
+  OpenStandardSpin();
+  TapAndSettle("CasinoSpin");
+  TapAndSettle("PopupButton3", 0.5);
+  TapAndSettle("PhoneHome", 0.5);  // away from the casino while the reel runs
+  EXPECT_TRUE(Get("GHDAT_225").is_null()) << "paid on leaving";
+  Wait(4);
+  const std::string prize = Text("CasinoPrize");
+  const std::string balance = Text("Balance"), hb = Text("VeriduviCount");
+  EXPECT_EQ(hb, PayoutOf(prize, 20) ? PayoutOf(prize, 20)->hb : "20");
+  PassPopups();
+  TapAndSettle("OpenCasino");
+  Wait(5);
+  EXPECT_EQ(Text("Balance"), balance) << "not paid again";
+
+  // A quit in the middle of the next spin: it is paid at the next start.
+  TapAndSettle("CasinoStandard");
+  TapAndSettle("CasinoSpin");
+  TapAndSettle("PopupButton3", 0.5);
+  EXPECT_EQ(Get("GHDAT_225"), 1);
+  Quit();
+  EXPECT_EQ(Get("GHDAT_225"), 1) << "the spin is kept to be paid";
+  Restart();
+  Launch();
+  Wait(0.5);
+  Tap("Disclaimer");
+  Wait(6);
+  EXPECT_TRUE(Get("GHDAT_225").is_null()) << "the cut spin was paid";
+  const std::string won = Text("LabelTitle");
+  const std::string balanceAfter = Text("Balance"), hbAfter = Text("VeriduviCount");
+  EXPECT_TRUE(won == "YOU WON!!!" || balanceAfter != balance || hbAfter != "10")
+      << won << " " << balanceAfter << " " << hbAfter;
+  // Gone at once, with no quit: what the spin paid is kept, and it is not paid again.
+  Do({"crash"});
+  Restart();
+  Launch();
+  Wait(0.5);
+  Tap("Disclaimer");
+  Wait(6);
+  EXPECT_TRUE(Get("GHDAT_225").is_null());
+  EXPECT_EQ(Text("Balance"), balanceAfter);
+  EXPECT_EQ(Text("VeriduviCount"), hbAfter);
+}
 
 TEST_F(Surprises, TheFreeDailySpinPaysAndTheNextSpinAsksForTenHb) {
   Do({"set", "GHDAT_14", 1});  // the daily spin is waiting
