@@ -26,6 +26,7 @@
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/time_travel_screen.h"
+#include "scene/upgrades_screen.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -209,6 +210,7 @@ class GameNeighbours : public PanelMainNeighbours {
     AchievementsHear(what, detail);
     NotifySurprises(what);
     InvestmentsHear(what, detail);
+    UpgradesHear(what, detail);
     EventsHear(what, detail);
     ErasHear(what, detail);
   }

@@ -18,6 +18,7 @@
 #include "scene/investments_screen.h"
 #include "scene/reinvest_screen.h"
 #include "scene/time_travel_screen.h"
+#include "scene/upgrades_screen.h"
 
 namespace gh {
 
@@ -186,6 +187,24 @@ void WireToController(GameText& text, PanelMain& main) {
   });
 }
 
+// While a room item is previewed the phone shrinks away and this bar takes the top bar's place: back to the app, or
+// done with the phone.
+Node& BuildPreviewBar(Node& ui, SmartPhone& phone) {
+  Node& bar = AddPanel(ui, "PreviewBar", {.depth = 75}).node();
+  Sprite& back = AddSliced(bar, "PreviewBarBack", "Top-bar_Era1", {}, {720, 116}, 0);
+  back.AnchorTo(Edge::Centre, 0, Edge::Top, 0);
+  PlaceNow(back);
+  AddLabel(back.node(), "PreviewTitle",
+           {.at = {0, 6}, .size = {200, 40}, .text = "PREVIEW", .style = theme::kTitle, .depth = 3});
+  AddButton(back.node(), "PreviewBack",
+            {.at = {-170, 6}, .size = {150, 56}, .caption = "BACK", .colours = theme::kBlueButton, .depth = 4})
+      .OnClick(phone, &SmartPhone::Click_PreviewBack);
+  AddButton(back.node(), "PreviewDone", {.at = {170, 6}, .size = {150, 56}, .caption = "DONE", .depth = 4})
+      .OnClick(phone, &SmartPhone::Click_PreviewDone);
+  bar.SetShown(false);
+  return bar;
+}
+
 }  // namespace
 
 void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
@@ -272,6 +291,10 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   AddLinkIcon(morePage, "OpenMoreMerch", "App-Icon-Merch", "Shop", GridAt(5, 3, 170), GameText::kMerchUrl, phone,
               &SmartPhone::Click_OpenApp_MoreMerch);
 
+  if (Node* roomItems = main.node().FindDeep("RoomItems"))
+    BuildUpgradesScreen(appNode(GHAppSelection::Upgrades), *roomItems,
+                        hud.bottomBar ? hud.bottomBar->Find("BarUpgrades") : nullptr);
+
   phone.goBadgeCasino = badges[static_cast<int>(GHAppSelection::Casino)];
   phone.goBadgeTasks = badges[static_cast<int>(GHAppSelection::Tasks)];
   phone.goBadgeAchievements = badges[static_cast<int>(GHAppSelection::Achievements)];
@@ -300,6 +323,7 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   phone.HUDGO = hud.bottomBar;
   phone.goHUDMenuButton = hud.phoneButton ? &hud.phoneButton->node() : nullptr;
   phone.topBar = hud.topBar;
+  phone.previewBar = &BuildPreviewBar(ui, phone);
   phone.phoneBadge = hud.phoneBadge;
   phone.phoneBadgeLabel = hud.phoneBadgeLabel;
   if (hud.taskButton) hud.taskButton->OnClick(phone, &SmartPhone::OnClick_TasksLabel);
