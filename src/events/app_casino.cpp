@@ -87,6 +87,7 @@ void AppCasino::OnShown() {
   SetShown(_goSpinPage, false);
   SetShown(_goInfoPage, false);
   SetShown(_BlockInput, false);
+  SetShown(_ButtonOddsParent, true);
   if (Node* page = _goMainPage.get()) {
     page->SetScale(1.f);
     page->SetPosition({});
@@ -110,6 +111,7 @@ void AppCasino::OpenPage(Node* sender, PageName page) {
   Node* shown = PageNode(page);
   if (page == PageName::Main) UpdateMainPage();
   if (old && old != shown) old->SetShown(false);
+  SetShown(_ButtonOddsParent, page != PageName::Info);  // the odds page answers its own question
   if (!shown) return;
   shown->SetShown(true);
   if (sender && shown->parent()) shown->SetPosition(shown->parent()->WorldToLocal(sender->WorldPosition()));

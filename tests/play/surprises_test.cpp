@@ -3,6 +3,7 @@
 
 #include "core/coin_source_type.h"
 #include "core/panel_main.h"
+#include "core/panel_main/panel_main_neighbours.h"
 #include "play_fixture.h"
 #include "scene/game.h"
 
@@ -118,6 +119,43 @@ TEST_F(Surprises, ASpinWhosePageIsLeftOrCutByAQuitIsPaidOnce) {
   EXPECT_TRUE(Get("GHDAT_225").is_null());
   EXPECT_EQ(Text("Balance"), balanceAfter);
   EXPECT_EQ(Text("VeriduviCount"), hbAfter);
+}
+
+// Saving the character, from version 1.5 on, brings a share e-mail; the shared picture brings its REWARD e-mail.
+TEST_F(Surprises, ASavedCharacterBringsAShareEmailWhoseSnapPaysARewardEmail) {
+  Do({"set", "GHDAT_2", 3});  // version 2.0
+  Start();
+  {
+    Game::Running running(*driver().game());
+    PanelMain::Instance()->neighbours().StartCustomizer(false, true);  // as the store's looks page does
+  }
+  Wait(1);
+  TapAndSettle("CustomizerSave");
+  EXPECT_EQ(Text("LabelContent"), "Cost: 1 Hb");
+  TapAndSettle("PopupButton2", 0.2);  // SAVE!
+  EXPECT_FALSE(Shows("EmailIcon"));
+  Wait(3);
+  ASSERT_TRUE(Shows("EmailIcon")) << "the share e-mail comes a second after the save";
+  EXPECT_EQ(Text("EmailAction"), "OPEN");
+  TapAndSettle("EmailIcon");
+  EXPECT_EQ(Text("LabelTitle"), "NEW EMAIL");
+  EXPECT_EQ(Text("EmailFrom"), "From:\nA Friend");
+  EXPECT_EQ(Text("EmailTask"), "Share a Selfie");
+  TapAndSettle("PopupButton3");  // SURE!
+  EXPECT_FALSE(Shows("EmailIcon"));
+  EXPECT_EQ(Text("LabelContent"), "SNAP a picture of your room to share or save!");
+  TapAndSettle("PopupButton3", 3);  // SNAP!
+  EXPECT_EQ(Text("LabelTitle"), "PICTURE SAVED");
+  TapAndSettle("PopupButton2", 3);
+  ASSERT_TRUE(Shows("EmailIcon"));
+  EXPECT_EQ(Text("EmailAction"), "REWARD");
+  const std::string before = Text("Balance");
+  TapAndSettle("EmailIcon");
+  EXPECT_EQ(Text("LabelTitle"), "SHARE REWARD");
+  TapAndSettle("PopupButton2", 4);  // OK!
+  EXPECT_EQ(before, "0.000 b");
+  EXPECT_EQ(Text("Balance"), "180.000 b") << "a coin blast: one Veriduvi's worth of coins";
+  EXPECT_FALSE(Shows("EmailIcon"));
 }
 
 TEST_F(Surprises, TheFreeDailySpinPaysAndTheNextSpinAsksForTenHb) {
