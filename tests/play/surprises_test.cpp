@@ -4,6 +4,7 @@
 #include "core/coin_source_type.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
+#include "events/app_casino.h"
 #include "play_fixture.h"
 #include "scene/game.h"
 
@@ -156,6 +157,47 @@ TEST_F(Surprises, ASavedCharacterBringsAShareEmailWhoseSnapPaysARewardEmail) {
   EXPECT_EQ(before, "0.000 b");
   EXPECT_EQ(Text("Balance"), "180.000 b") << "a coin blast: one Veriduvi's worth of coins";
   EXPECT_FALSE(Shows("EmailIcon"));
+}
+
+// A premium spin bought while the reel runs waits for that spin; one bought with the casino closed waits for the app.
+TEST_F(Surprises, APremiumSpinGrantedWhileTheReelRunsIsKeptAndSpunAfterIt) {
+  Do({"set", "GHDAT_14", 1});  // the daily spin is waiting
+  Do({"set", "GHDAT_31", 1});
+  Start();
+  OpenStandardSpin();
+  TapAndSettle("CasinoSpin", 0.5);
+  auto grant = [this] {
+    Game::Running running(*driver().game());
+    AppCasino::Instance()->OnPurchaseSpin();  // as the store grants a bought premium spin
+  };
+  grant();
+  Wait(0.5);
+  EXPECT_FALSE(Shows("PopupButton2")) << "the running spin goes on";
+  Wait(3);
+  // The standard win may ask first; the stored premium spin is offered after it.
+  for (int i = 0; i < 3 && Text("LabelContent") != "You have purchased a premium spin!"; ++i) PassPopups();
+  ASSERT_EQ(Text("LabelContent"), "You have purchased a premium spin!");
+  const int hb = std::stoi(Text("VeriduviCount"));
+  TapAndSettle("PopupButton2", 0.5);  // SPIN!
+  EXPECT_EQ(Get("GHDAT_225"), 2) << "a premium spin is under way";
+  Wait(4);
+  const int won = std::stoi(Text("CasinoPrize"));
+  EXPECT_GE(won, 25);
+  Wait(4);  // the gems fly in and the count rises
+  EXPECT_EQ(std::stoi(Text("VeriduviCount")), hb + won);
+  EXPECT_FALSE(Shows("PopupButton2")) << "the stored spin was used";
+
+  TapAndSettle("PhoneHome");
+  grant();
+  Wait(1);
+  EXPECT_EQ(Text("LabelContent"), "You have purchased a premium spin, open Casino app to use it!");
+  PassPopups();
+  TapAndSettle("OpenCasino");
+  EXPECT_EQ(Text("LabelContent"), "You have purchased a premium spin!");
+  TapAndSettle("PopupButton2", 4);
+  const int second = std::stoi(Text("CasinoPrize"));
+  Wait(4);
+  EXPECT_EQ(std::stoi(Text("VeriduviCount")), hb + won + second);
 }
 
 TEST_F(Surprises, TheFreeDailySpinPaysAndTheNextSpinAsksForTenHb) {
