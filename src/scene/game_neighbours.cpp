@@ -15,6 +15,8 @@
 #include "events/offline_rewards.h"
 #include "events/random_event.h"
 #include "events/shipping_box.h"
+#include "goals/achievements/achievement_system.h"
+#include "goals/achievements/menu_item_achieve.h"
 #include "goals/tasks/task_system.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -29,6 +31,11 @@
 #include "scene/popup_screen.h"
 #include "scene/time_travel_screen.h"
 #include "scene/upgrades_screen.h"
+#include "services/app_cloud_save.h"
+#include "services/app_notifications.h"
+#include "services/app_rater.h"
+#include "services/backend_account_manager.h"
+#include "services/my_social.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -201,6 +208,54 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The game services' side of the achievements.
+  std::optional<bool> AchievementDone(int type) const override {
+    AchievementSystem* system = AchievementSystem::InstanceIfAny();
+    MenuItemAchieve* item = system ? system->FindAchievementByType(static_cast<AchievementType>(type)) : nullptr;
+    return item ? std::optional<bool>(item->IsComplete()) : std::nullopt;
+  }
+  void AchievementQuietUnlock(int type) override {
+    AchievementSystem* system = AchievementSystem::InstanceIfAny();
+    if (MenuItemAchieve* item = system ? system->FindAchievementByType(static_cast<AchievementType>(type)) : nullptr)
+      system->QuietUnlock(*item);
+  }
+
+  // The online services.
+  bool CloudSavesAvailable() const override { return AppCloudSave::HasCloudSavesAvailable(); }
+  void NotifyOnline(std::string_view what, std::string_view detail) {
+    if (what == "AppCloudSave.CloudSaveAttempt") {
+      if (AppCloudSave* cloud = AppCloudSave::InstanceIfAny()) cloud->CloudSaveAttempt(false, detail == "skipTimer");
+    } else if (what == "AppNotifications.ResetLocalNotifications" ||
+               what == "AppNotifications.LocalNotification_ScheduleAll") {
+      if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+        notifications->LocalNotification_ScheduleAll();
+    } else if (what == "AppNotifications.OnFirstSessionRestoredCloud") {
+      if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+        notifications->OnFirstSessionRestoredCloud();
+    } else if (what == "AppRater.StartRatingCheck") {
+      if (AppRater* rater = AppRater::InstanceIfAny()) rater->StartRatingCheck(false);
+    } else if (what == "AppRater.ResetTodayPrompt") {
+      if (AppRater* rater = AppRater::InstanceIfAny()) rater->ResetTodayPrompt();
+    } else if (what == "BackendAccountManager.UpdateDisplayName") {
+      if (BackendAccountManager* account = BackendAccountManager::InstanceIfAny()) account->UpdateDisplayName();
+    } else if (what == "MySocial.ShareScreen") {
+      std::optional<MySocial::ShareRoomSource> source = EnumParse<MySocial::ShareRoomSource>(detail);
+      if (MySocial* social = MySocial::InstanceIfAny(); social && source) social->ShareScreen(*source, nullptr);
+    } else if (what == "MySocial.ReportAchievement") {
+      std::optional<AchievementType> type = EnumParse<AchievementType>(detail);
+      if (MySocial* social = MySocial::InstanceIfAny(); social && type) social->ReportAchievement(*type);
+    } else if (what == "MySocial.SyncAchievementsManual") {
+      if (MySocial* social = MySocial::InstanceIfAny()) social->SyncAchievementsManual();
+    } else if (what == "MySocial.Debug_ResetAllAchievements") {
+      if (MySocial* social = MySocial::InstanceIfAny()) social->Debug_ResetAllAchievements();
+    } else if (what == "AppNotifications.Debug_LocalNotificationTestToggle") {
+      if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+        notifications->Debug_LocalNotificationTestToggle();
+    } else if (what == "Avatar.ReloadAvatar") {
+      if (Avatar* avatar = Avatar::InstanceIfAny()) avatar->ReloadAvatar();
+    }
+  }
+
   // The video boost.
   double AdBoostValue() const override { return AdBoost::BoostValue(); }
   bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
@@ -209,6 +264,7 @@ class GameNeighbours : public PanelMainNeighbours {
 
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
+    NotifyOnline(what, detail);
     AchievementsHear(what, detail);
     NotifySurprises(what);
     InvestmentsHear(what, detail);
@@ -238,6 +294,16 @@ class GameAppNeighbours : public AppNeighbours {
   }
   bool BoxAutoOpen() const override { return ShippingBox::isAutoOpenMode(); }
   void SetBoxAutoOpen(bool on) override { ShippingBox::SetAutoOpenMode(on); }
+  // The notifications switch turns the reminders off and unsubscribes from push.
+  bool NotificationsEnabled() const override { return AppNotifications::isNotificationEnabled(); }
+  void SetNotificationsEnabled(bool enable) override {
+    if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+      notifications->SetEnable(enable);
+    else
+      AppNeighbours::SetNotificationsEnabled(enable);
+  }
+  bool PushTokenKnown() const override { return AppNotifications::isDeviceTokenAvailable(); }
+  std::string BackendId() const override { return BackendAccountManager::BackendId(); }
 };
 
 }  // namespace
