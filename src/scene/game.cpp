@@ -54,6 +54,7 @@
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/room_screen.h"
+#include "scene/screenshot.h"
 #include "scene/settings_screen.h"
 #include "scene/social_screen.h"
 #include "scene/speech_bubble_screen.h"
@@ -105,12 +106,8 @@ class Game::Capture : public ScreenCaptureApi {
     const Vec2 pixels = game_.ui().pixels();
     if (pixels.x < 1 || pixels.y < 1) return false;
     std::unique_ptr<Renderer> offscreen = Renderer::Offscreen(int(pixels.x), int(pixels.y), {.software = true});
-    if (!offscreen) return false;
-    offscreen->BeginFrame(theme::kBackdrop);
-    game_.Draw(*offscreen);
-    const bool saved = offscreen->SavePng(path);
-    offscreen->EndFrame();
-    return saved;
+    // Drawn by the picture's own renderer, which leaves the interface's text to the window's again.
+    return offscreen && SaveScreenshot(game_, *offscreen, path).empty();
   }
 
  private:
