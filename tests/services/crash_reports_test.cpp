@@ -11,22 +11,10 @@
 #include "platform/online_services.h"
 #include "platform/platform.h"
 #include "services/gdpr_accept.h"
+#include "stub_platform.h"
 
 namespace gh {
 namespace {
-
-// The crash reporter needs the platform only to reach the records.
-class NoPlatform : public Platform {
- public:
-  Clock& clock() override { std::abort(); }
-  HttpClient& http() override { std::abort(); }
-  Device& device() override { std::abort(); }
-  std::unique_ptr<Preferences> OpenPreferences() override { return nullptr; }
-  std::unique_ptr<TaggedSettings> OpenTaggedSettings(TaggedLocation, Preferences&,
-                                                     std::optional<std::string_view>) override {
-    return nullptr;
-  }
-};
 
 struct Kept : RecordsApi {
   void Append(std::string_view stream, const std::string& line) override {
@@ -40,7 +28,7 @@ TEST(CrashReports, AReportCarriesTheUserDataAndTheLastTwentyBreadcrumbsAndNothin
   SaveStore::Binder bindStore(store);
   Scene scene;
   Scene::Bind bind(scene);
-  NoPlatform platform;
+  test::StubPlatform platform;  // the reporter reaches only the records
   Config config;
   Kept records;
   OnlineServices online;
