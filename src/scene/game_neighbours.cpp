@@ -1,5 +1,6 @@
 #include "scene/game_neighbours.h"
 
+#include "core/crash_reports.h"
 #include "core/gh_app_selection.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
@@ -267,6 +268,7 @@ class GameNeighbours : public PanelMainNeighbours {
     NotifyOnline(what, detail);
     AchievementsHear(what, detail);
     NotifySurprises(what);
+    if (what == "CrashReporter.breadcrumb") LeaveCrashBreadcrumb(std::string(detail));
     InvestmentsHear(what, detail);
     UpgradesHear(what, detail);
     EventsHear(what, detail);
