@@ -18,6 +18,7 @@
 #include "presentation/speech_bubble.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/upgrades_screen.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -168,7 +169,7 @@ class GameNeighbours : public PanelMainNeighbours {
 
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
-    InvestmentsHear(what, detail);
+    if (!InvestmentsHear(what, detail)) UpgradesHear(what, detail);
   }
 };
 

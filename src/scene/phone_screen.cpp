@@ -16,6 +16,7 @@
 #include "scene/build.h"
 #include "scene/hud_screen.h"
 #include "scene/investments_screen.h"
+#include "scene/upgrades_screen.h"
 
 namespace gh {
 
@@ -267,6 +268,10 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
               &SmartPhone::Click_OpenApp_MoreReddit);
   AddLinkIcon(morePage, "OpenMoreMerch", "App-Icon-Merch", "Shop", GridAt(5, 3, 170), GameText::kMerchUrl, phone,
               &SmartPhone::Click_OpenApp_MoreMerch);
+
+  if (Node* roomItems = main.node().FindDeep("RoomItems"))
+    BuildUpgradesScreen(appNode(GHAppSelection::Upgrades), *roomItems,
+                        badges[static_cast<int>(GHAppSelection::Upgrades)]);
 
   phone.goBadgeCasino = badges[static_cast<int>(GHAppSelection::Casino)];
   phone.goBadgeTasks = badges[static_cast<int>(GHAppSelection::Tasks)];
