@@ -23,6 +23,8 @@ struct UpgradeEntry {
   int era2 = 0;
   UpgradeSlot slot = UpgradeSlot::None;
   int roomNum = 0;  // Room items only: 1, 2, ... in table order
+  // A store page's header row for a group of items (an event, a special pack); never saved.
+  bool isHeaderItem = false;
 };
 
 }  // namespace gh

@@ -9,6 +9,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "events/offline_rewards.h"
+#include "goals/store/app_store_events.h"
+#include "goals/store/app_store_pets.h"
+#include "goals/store/menu_item_store_supercharge.h"
 #include "goals/tasks/task_system.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -18,6 +21,7 @@
 #include "presentation/speech_bubble.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/store_screen.h"
 #include "scene/upgrades_screen.h"
 #include "services/server_settings.h"
 
@@ -167,9 +171,36 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The store: pets' bonus, the seasonal event (none in play), Offline Permanent.
+  double PetBonus() const override {
+    const AppStorePets* pets = AppStorePets::Instance();
+    return pets ? pets->GetUnlockedBonus() / 100 : 0;
+  }
+  int SeasonalEvent() const override {
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    return events ? int(events->_CurrentEventID) : -700;
+  }
+  bool SnowEventActive() const override {
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    return events && events->SnowEventActive();
+  }
+  int EventItemsLocked(int& total) const override {
+    total = 0;
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    return events ? events->CurrentEvent_LockedItemsLeft(total) : 0;
+  }
+  bool CurrentEventGivesBoxItems() const override {
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    return events && events->CurrentEventGivesBoxItems();
+  }
+  void EventItemUnlockRandom() override {
+    if (AppStoreEvents* events = AppStoreEvents::Instance()) events->CurrentEvent_RandomUnlock();
+  }
+  bool OfflinePermOwned() const override { return MenuItemStoreSupercharge::OfflinePermIsOwned(); }
+
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
-    if (!InvestmentsHear(what, detail)) UpgradesHear(what, detail);
+    if (!InvestmentsHear(what, detail) && !UpgradesHear(what, detail)) StoreHear(what, detail);
   }
 };
 
