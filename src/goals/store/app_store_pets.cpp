@@ -20,11 +20,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
 #include "services/quorvel_analytics.h"
 
 namespace gh {
 
 namespace {
+
+constexpr float kIconSize = 72;
 
 int ID2(const MenuItemUpgrades& mi) { return mi.ue && mi.ue->row ? mi.ue->row->_ID2 : 0; }
 int HbCost(const MenuItemUpgrades& mi) { return mi.ue && mi.ue->row ? mi.ue->row->_HbCost : 0; }
@@ -58,6 +61,9 @@ void AppStorePets::CreateItemList() {
     row.storeType = MenuItemUpgrades::StoreType::Pet;
     main->SettingsDBLoadUpgrade(ue);
     row.SetEntry(ue);
+    // A pet's picture is drawn at its own size: it is brought to the row's icon tile.
+    if (Sprite* icon = row.Icon.get(); icon && icon->size().x > 0 && icon->size().y > 0)
+      icon->node().SetScale(kIconSize / std::max(icon->size().x, icon->size().y));
     menuItems.emplace_back(&row);
   }
   // A cat that was paid for is never a locked row, whichever way it was bought.
