@@ -47,6 +47,8 @@ void AppStoreEvents::Init() {
 }
 
 void AppStoreEvents::CreateItemList() {
+  // A build may come before Init (a restored bundle rebuilds the list at start-up): it always starts afresh.
+  RoomItemStoreList::Destroy(menuItems);
   PanelMain* main = PanelMain::InstanceIfAny();
   AppUpgrades* app = AppUpgrades::Instance();
   if (!main || !app) return;

@@ -47,6 +47,8 @@ void AppStorePets::Init() {
 }
 
 void AppStorePets::CreateItemList() {
+  // A build may come before Init (a restored bundle rebuilds the list at start-up): it always starts afresh.
+  RoomItemStoreList::Destroy(menuItems);
   PanelMain* main = PanelMain::InstanceIfAny();
   Node* grid = gridMenu.get();
   if (!main || !grid || !MakeRow) return;

@@ -72,6 +72,8 @@ void AppStoreSpecial::Init() {
 }
 
 void AppStoreSpecial::CreateItemList() {
+  // A build may come before Init (a restored bundle rebuilds the list at start-up): it always starts afresh.
+  RoomItemStoreList::Destroy(menuItems);
   const AppStoreBundle* bundle = AppStoreBundle::Instance();
   if (MySettings::Load(SaveKeys::presentedWelcomeBundle1, false) ||
       (bundle && bundle->bundleAvailable == WelcomeBundleManager::SpecialBundles::WelcomeBundle1) ||

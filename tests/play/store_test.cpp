@@ -1,0 +1,162 @@
+// Buying in the store as a player does: the purchase sheet of the local store, what each product gives and keeps after
+// a relaunch, and what a cancelled or failed purchase leaves alone.
+#include <functional>
+
+#include "core/encrypted_settings.h"
+#include "core/panel_main.h"
+#include "goals/store/app_store_bundle.h"
+#include "goals/store/app_store_pets.h"
+#include "goals/store/local_store.h"
+#include "goals/store/my_purchases.h"
+#include "play_fixture.h"
+#include "scene/game.h"
+
+namespace gh::play {
+namespace {
+
+class Shop : public Play {
+ protected:
+  // A returning player past the tutorial, the consent panel and the disclaimer.
+  void Arrive() {
+    Do({"set", "GHDAT_6", 0});
+    Do({"set", "GHDAT_27", 3});
+    Launch();
+    Wait(0.5);
+    if (Shows("ConsentAccept")) Tap("ConsentAccept");
+    Wait(1);
+    if (Shows("Disclaimer")) Tap("Disclaimer");
+    Wait(1);
+    PassPopups();
+  }
+  // Another part of the game asks for a purchase (a campaign, the investments page ...); the player confirms it.
+  void Request(IAPsku sku, IAPSource source = IAPSource::none) {
+    {
+      Game::Running running(*driver().game());
+      MyPurchases::Instance()->Buy(sku, source);
+    }
+    Wait(0.2);
+  }
+  void Confirm() {
+    Tap("PurchaseConfirm");
+    Wait(1.5);
+  }
+  // Reads the running game.
+  template <class F>
+  auto Read(F read) {
+    Game::Running running(*driver().game());
+    return read(*PanelMain::Instance());
+  }
+  void OpenPage(const std::string& icon) {
+    Tap("BarStore");
+    Wait(1);
+    Tap(icon);
+    Wait(1.5);
+  }
+};
+
+struct Product {
+  IAPsku sku;
+  std::function<bool(PanelMain&)> kept;  // what the relaunched game has of it
+};
+
+int PremiumSpins(PanelMain& m) { return m.encryptedSettings().SettingLoadPrefsEnc(SaveKeys::premiumSpinOwned, 0); }
+
+TEST_F(Shop, EveryProductBoughtIsKeptAfterARelaunch) {
+  const Product products[] = {
+      {IAPsku::Sku_Hb50, nullptr},
+      {IAPsku::Sku_Hb250, nullptr},
+      {IAPsku::Sku_Hb1000, nullptr},
+      {IAPsku::Sku_PremiumSpin, [](PanelMain& m) { return PremiumSpins(m) == 1; }},
+      {IAPsku::Sku_AutoMiner1, nullptr},
+      {IAPsku::Sku_AutoMiner2, nullptr},
+      {IAPsku::Sku_AutoMiner3, nullptr},
+      {IAPsku::Sku_CoinDoubler, [](PanelMain& m) { return m._IAPCoinDoubler; }},
+      {IAPsku::Sku_HbDoubler, [](PanelMain& m) { return m._IAPHbDoubler && m._lHBCap == 50; }},
+      {IAPsku::Sku_Cat, [](PanelMain& m) { return m._IAPCat; }},
+      {IAPsku::Sku_Hb150, nullptr},
+      {IAPsku::Sku_Hb500, nullptr},
+      {IAPsku::Sku_AutoMiner4, nullptr},
+      {IAPsku::Sku_Hb2200, nullptr},
+      {IAPsku::Sku_Hb5000, nullptr},
+      {IAPsku::Sku_Hb350, nullptr},
+      {IAPsku::Sku_AutoMiner5, nullptr},
+      {IAPsku::Sku_OfflinePerm1, [](PanelMain& m) { return m._IAPPermOffline1; }},
+      {IAPsku::Sku_OfflinePerm2, [](PanelMain& m) { return m._IAPPermOffline2; }},
+      {IAPsku::Sku_OfflinePerm3, [](PanelMain& m) { return m._IAPPermOffline3; }},
+      {IAPsku::Sku_OfflinePerm4, [](PanelMain& m) { return m._IAPPermOffline4; }},
+      {IAPsku::Sku_AutoMiner6, [](PanelMain& m) { return m._IAPAutoMinerLevel == 6 && m._IAPAutoMinerEnabled; }},
+      {IAPsku::Sku_CoinDoubler2, [](PanelMain& m) { return m._IAPCoinDoubler2; }},
+      {IAPsku::Sku_CardMaster, [](PanelMain& m) { return m._IAPCardMaster; }},
+      {IAPsku::Sku_WelcomeBundle1, [](PanelMain& m) { return m._IAPWelcomeBundle1; }},
+  };
+  Arrive();
+  for (const Product& product : products) {
+    Request(product.sku, IAPSource::SBSale);
+    ASSERT_TRUE(Shows("PurchaseConfirm")) << EnumName(product.sku) << ": every request has its sheet";
+    EXPECT_NE(Text("PurchasePrice"), "") << EnumName(product.sku);
+    EXPECT_NE(Text("PurchaseNote").find("No money is taken"), std::string::npos);
+    Confirm();
+    PassPopups();
+  }
+  Wait(8);  // the bundle's staged gifts
+  PassPopups();
+  // Eight packs, the bundle's 150 and the one Veriduvi a player starts with.
+  constexpr int64_t kVeriduvi = 1 + 50 + 250 + 1000 + 150 + 500 + 2200 + 5000 + 350 + 150;
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), kVeriduvi);
+  Quit();
+
+  Restart();
+  Arrive();
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), kVeriduvi) << "granted once, and kept";
+  for (const Product& product : products) {
+    if (!product.kept) continue;
+    EXPECT_TRUE(Read(product.kept)) << EnumName(product.sku);
+  }
+  // The cat, Dozer Ora (the packs of 350 and more) and the bundle's Duruz are the player's, 40 % each.
+  EXPECT_EQ(Read([](PanelMain&) { return AppStorePets::Instance()->GetUnlockedBonus(); }), 120);
+}
+
+TEST_F(Shop, ACancelledOrFailedPurchaseChangesNothing) {
+  Arrive();
+  OpenPage("OpenStoreSupercharge");
+  Do({"press", nlohmann::json::array({0, -150}), 0});
+  for (int i = 1; i <= 5; ++i) Do({"move", nlohmann::json::array({0, -150 + 80 * i}), 0});
+  Do({"release", 0});
+  Wait(1);
+  Tap("StoreSCharge_Item 005 Price");  // Auto Miner 1.0
+  Wait(0.3);
+  ASSERT_EQ(Text("PurchaseProduct"), "Auto Miner 1.0");
+  EXPECT_EQ(Text("PurchasePrice"), "$2.99");
+  Request(IAPsku::Sku_CoinDoubler);
+  EXPECT_EQ(Text("PurchaseProduct"), "Auto Miner 1.0") << "busy: a second request waits for no sheet of its own";
+  Tap("PurchaseCancel");
+  Wait(1);
+  EXPECT_FALSE(Shows("PurchaseConfirm"));
+  EXPECT_FALSE(Shows("PopupButton2")) << "a cancel is no failure to report";
+
+  Request(IAPsku::Sku_WelcomeBundle1, IAPSource::SBSale);
+  Tap("PurchaseCancel");
+  Wait(1);
+  EXPECT_FALSE(Read([](PanelMain&) { return AppStoreBundle::Instance()->ClickedBuy; }))
+      << "a cancelled bundle purchase is not marked as bought now";
+
+  {
+    Game::Running running(*driver().game());
+    LocalStore::Instance()->FailNextPurchase("The card was declined.");
+  }
+  Request(IAPsku::Sku_Hb5000);
+  Confirm();
+  EXPECT_EQ(Text("LabelTitle"), "PURCHASE FAILED");
+  PassPopups();
+  EXPECT_EQ(Read([](PanelMain& m) { return m._IAPAutoMinerLevel; }), 0);
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 1);
+  EXPECT_FALSE(Read([](PanelMain& m) { return m._IAPCoinDoubler; }));
+  Quit();
+  Restart();
+  Arrive();
+  EXPECT_EQ(Read([](PanelMain& m) { return m._IAPAutoMinerLevel; }), 0);
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 1);
+}
+
+}  // namespace
+}  // namespace gh::play
