@@ -376,6 +376,7 @@ void BuildBundle(Node& page, const HudScreen& hud, Node& ui) {
   }
   Button& buy = AddButton(offer, "BundleBuy", {.at = {0, -236}, .size = {240, 62}, .caption = "BUY NOW", .depth = 20});
   app.labelBundlePrice = &CaptionOf(buy);
+  app.labelBundlePrice->node().set_name("BundlePrice");
   buy.OnClick(app, &AppStoreBundle::Click_Buy);
   app.welcomeBundleGO = &offer;
   app.noBudleGO =

@@ -20,6 +20,7 @@ class Play : public ::testing::Test {
   Driver::Options Options() const {
     Driver::Options options;
     options.data_dir = folder_.string();
+    if (!now_.empty()) options.now = now_;
     return options;
   }
 
@@ -78,6 +79,11 @@ class Play : public ::testing::Test {
     driver_.reset();
     driver_ = std::make_unique<Driver>(Options());
   }
+  // The same, with the clocks set to another moment ("2030-01-17T11:00:00Z").
+  void Restart(const std::string& now) {
+    now_ = now;
+    Restart();
+  }
 
  private:
   static std::filesystem::path MakeFolder() {
@@ -87,6 +93,7 @@ class Play : public ::testing::Test {
     return folder;
   }
   std::filesystem::path folder_;
+  std::string now_;
   std::unique_ptr<Driver> driver_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/encrypted_settings.h"
 #include "core/panel_main.h"
+#include "events/welcome_bundle_manager.h"
 #include "goals/store/app_store_bundle.h"
 #include "goals/store/app_store_pets.h"
 #include "goals/store/local_store.h"
@@ -156,6 +157,79 @@ TEST_F(Shop, ACancelledOrFailedPurchaseChangesNothing) {
   Arrive();
   EXPECT_EQ(Read([](PanelMain& m) { return m._IAPAutoMinerLevel; }), 0);
   EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 1);
+}
+
+// The welcome bundle: offered once a little progress is made, pointed at, counting down 48 hours on the local clock.
+class Bundle : public Shop {
+ protected:
+  void Offer() {
+    Arrive();
+    Game::Running running(*driver().game());
+    WelcomeBundleManager::Instance()->ActivateBundle();  // as the investments page does on a little progress
+  }
+};
+
+TEST_F(Bundle, IsOfferedOnceCountsDownAndExpiresAfter48Hours) {
+  Offer();
+  Wait(1);
+  ASSERT_TRUE(Shows("OfferIcon"));
+  EXPECT_TRUE(Shows("OfferCountdown"));
+  EXPECT_EQ(Text("OfferCountdown"), "47h 59m");
+  Tap("OfferIcon");  // the hand's forced click
+  Wait(1.5);
+  EXPECT_TRUE(Shows("StoreBundleTitle"));
+  EXPECT_TRUE(Shows("BundleBuy"));
+  EXPECT_EQ(Text("BundlePrice"), "$4.99");
+  const std::string timer = Text("BundleTimer");
+  EXPECT_TRUE(timer.starts_with("47h 59m 5") && timer.ends_with("s left")) << timer;
+  Quit();
+
+  Restart("2030-01-17T11:00:00Z");  // 47 hours after the offer
+  Arrive();
+  ASSERT_TRUE(Shows("OfferIcon"));
+  EXPECT_EQ(Text("OfferCountdown"), "1h 0m");
+  {
+    Game::Running running(*driver().game());
+    WelcomeBundleManager::Instance()->Init();            // a second set-up keeps the one countdown
+    WelcomeBundleManager::Instance()->ActivateBundle();  // and an offer made once is never made again
+  }
+  Wait(3601);
+  EXPECT_FALSE(Shows("OfferIcon")) << "the offer's time is up";
+  EXPECT_EQ(Get("GHDAT_181"), 1);
+  Quit();
+
+  Restart("2030-01-20T12:00:00Z");
+  Arrive();
+  EXPECT_FALSE(Shows("OfferIcon")) << "an expired offer never comes back";
+  Tap("BarStore");
+  Wait(1);
+  Tap("OpenStoreBundle");
+  Wait(1.5);
+  EXPECT_TRUE(Shows("NoBundleText"));
+}
+
+TEST_F(Bundle, BoughtItGivesEverythingOnceAndTheOfferEnds) {
+  Offer();
+  Wait(1);
+  Tap("OfferIcon");
+  Wait(1.5);
+  Tap("BundleBuy");
+  Wait(0.3);
+  ASSERT_EQ(Text("PurchaseProduct"), "Welcome Bundle");
+  Confirm();
+  Wait(8);
+  PassPopups();
+  EXPECT_FALSE(Shows("OfferIcon"));
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 151);
+  EXPECT_EQ(Read([](PanelMain& m) { return m._IAPAutoMinerLevel; }), 1);
+  EXPECT_GT(Read([](PanelMain& m) { return m._currentBTC + m.PendingCoins(); }), 0) << "the coins of 45 Veriduvi";
+  Quit();
+  Restart("2030-01-16T12:00:00Z");
+  Arrive();
+  EXPECT_FALSE(Shows("OfferIcon"));
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 151) << "a relaunch restores nothing twice";
+  EXPECT_TRUE(Read([](PanelMain& m) { return m._IAPWelcomeBundle1; }));
+  EXPECT_EQ(Read([](PanelMain&) { return AppStorePets::Instance()->GetUnlockedBonus(); }), 40) << "Duruz";
 }
 
 }  // namespace

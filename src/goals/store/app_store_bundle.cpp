@@ -56,7 +56,7 @@ Sequence AppStoreBundle::BulletsCR() {
   if (Node* panel = welcomeBundleGO.get())
     if (Panel* fade = panel->Get<Panel>()) {
       fade->SetAlpha(0);
-      Tween(*panel).Alpha(1, 0.4f);
+      Tween(*fade).Alpha(1, 0.4f);
     }
   for (const Handle<Node>& bullet : goBulletItems)
     if (Node* node = bullet.get()) node->SetScale(0);
