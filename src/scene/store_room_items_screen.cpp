@@ -128,6 +128,8 @@ void BuildPet(Node& pet, PetWalkV2::PetType type) {
   pet.Add<Panel>().SetDepth(11);
   PetWalkV2& walk = pet.Add<PetWalkV2>();
   walk.petType = type;
+  // The north-east spot is at the edge of a 9:16 screen: every pet keeps a step inside it.
+  walk.OffsetX = -5;
   const std::string name = EnumName(type);
   walk.IdleSouth = AddPose(pet, name, "Idle", 2, true);
   walk.SitSouth = AddPose(pet, name, "Sit", 2, true);
