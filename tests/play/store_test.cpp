@@ -4,8 +4,11 @@
 
 #include "core/encrypted_settings.h"
 #include "core/panel_main.h"
+#include "core/panel_main/panel_main_neighbours.h"
+#include "events/calendar_rewards.h"
 #include "events/welcome_bundle_manager.h"
 #include "goals/store/app_store_bundle.h"
+#include "goals/store/app_store_events.h"
 #include "goals/store/app_store_pets.h"
 #include "goals/store/local_store.h"
 #include "goals/store/my_purchases.h"
@@ -230,6 +233,113 @@ TEST_F(Bundle, BoughtItGivesEverythingOnceAndTheOfferEnds) {
   EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 151) << "a relaunch restores nothing twice";
   EXPECT_TRUE(Read([](PanelMain& m) { return m._IAPWelcomeBundle1; }));
   EXPECT_EQ(Read([](PanelMain&) { return AppStorePets::Instance()->GetUnlockedBonus(); }), 40) << "Duruz";
+}
+
+// What was paid for is the player's at once, where it was bought: a crash right after changes nothing of it.
+TEST_F(Shop, AWindfallAndAPackAreKeptThroughACrashRightAfterTheyAreBought) {
+  Arrive();
+  Read([](PanelMain& m) {
+    m.VeriduviChange(CoinSourceType::none, 99);
+    return 0;
+  });
+  OpenPage("OpenStoreSupercharge");
+  EXPECT_EQ(Text("Name"), "Gain 4.05 Kb Coins Instantly!");
+  Tap("StoreSCharge_Item 000 Hb");  // the Windfall
+  Request(IAPsku::Sku_Hb50);
+  Confirm();
+  Do({"crash"});
+  Restart();
+  Arrive();
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentBTC + m.PendingCoins(); }), 4050);
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 100 - 15 + 50);
+}
+
+TEST_F(Shop, ALinkRewardIsPaidOnceAndKeptEvenIfTheGameEndsBeforeItsThanks) {
+  Arrive();
+  OpenPage("OpenStoreFreeStuff");
+  Tap("FreeStuff_Item 000 Claim");  // the photo site, whose address is not set: it still pays
+  Wait(0.5);
+  EXPECT_EQ(Text("LabelTitle"), "INSTAGRAM");
+  Tap("PopupButton3");
+  Wait(1);
+  OpenPage("OpenStoreFreeStuff");
+  Tap("FreeStuff_Item 000 Claim");  // again, within the four seconds before the thanks
+  Wait(0.5);
+  EXPECT_NE(Text("LabelTitle"), "INSTAGRAM") << "a claimed row takes no second claim";
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 2);
+  Do({"crash"});
+  Restart();
+  Arrive();
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 2);
+  OpenPage("OpenStoreFreeStuff");
+  EXPECT_FALSE(Shows("FreeStuff_Item 000 Claim")) << "claimed, the row is gone";
+  EXPECT_TRUE(Shows("FreeStuff_Item 001 Claim"));
+}
+
+TEST_F(Shop, ACatPaidForIsNeverALockedRowToPayForAgain) {
+  Do({"set", "GHDAT_81", 1});  // the cat's flag, its row never unlocked
+  Arrive();
+  OpenPage("OpenStorePets");
+  EXPECT_EQ(Read([](PanelMain&) { return AppStorePets::Instance()->GetUnlockedBonus(); }), 40);
+  EXPECT_TRUE(Shows("Unlock_Item 001 Button"));
+  Tap("Unlock_Item 001 Button");  // switches it in: nothing is charged
+  Wait(2);
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 1);
+  EXPECT_FALSE(Shows("LabelTitle")) << "no shortfall popup";
+}
+
+// No seasonal event runs in play; a developer's event shows the calendar, the box unlocks and the snow.
+TEST_F(Shop, ARunningEventGivesOneCalendarItemADayAndUnlocksBoxItems) {
+  Arrive();
+  OpenPage("OpenStoreEvents");
+  EXPECT_EQ(Text("HeaderInfo"), "Prior Event");
+  EXPECT_EQ(Read([](PanelMain& m) { return m.neighbours().SnowEventActive(); }), false);
+  Tap("PhoneHome");
+  Tap("PhoneHome");
+  Wait(1);
+  Read([](PanelMain& m) {
+    CalendarRewards::Instance()->CheckForRewards(m.neighbours().ServerTime());
+    return 0;
+  });
+  Wait(2);
+  EXPECT_EQ(Get("GHDAT_213"), nullptr) << "with no event the calendar does nothing";
+  // The calendar's day, as it comes once the spawn gate lets it.
+  auto nextDay = [this] {
+    return Read([](PanelMain&) {
+      const int item = CalendarRewards::Instance()->GetNextEventReward(AppStoreEvents::EventID::Christmas2019);
+      if (item != -1) CalendarRewards::Instance()->TryUnlock(item);
+      return item;
+    });
+  };
+  Read([](PanelMain&) {
+    AppStoreEvents::Instance()->_CurrentEventID = AppStoreEvents::EventID::Christmas2019;
+    AppStoreEvents::Instance()->OnEraChange();
+    return 0;
+  });
+  EXPECT_TRUE(Read([](PanelMain& m) { return m.neighbours().SnowEventActive(); }));
+  EXPECT_EQ(nextDay(), 367);
+  Wait(1);
+  EXPECT_EQ(Text("LabelTitle"), "The 12 Days of Bitcoin!");
+  Tap("PopupButton2");
+  Wait(1);
+  EXPECT_EQ(Text("LabelTitle"), "UNLOCKED EVENT ITEM");
+  PassPopups();
+  EXPECT_EQ(Get("GHDAT_213"), 1);
+  EXPECT_FALSE(Read([](PanelMain&) { return AppStoreEvents::Instance()->CurrentEvent_CanUnlockItem(367); }));
+  EXPECT_EQ(nextDay(), -1) << "one item a day";
+  int total = 0;
+  const int locked =
+      Read([&total](PanelMain&) { return AppStoreEvents::Instance()->CurrentEvent_LockedItemsLeft(total); });
+  EXPECT_EQ(total, 11) << "the event's room items (its twelfth day is a pet)";
+  EXPECT_EQ(locked, total - 1);
+  Read([](PanelMain& m) {
+    m.neighbours().EventItemUnlockRandom();  // a drone box's event item
+    return 0;
+  });
+  Wait(1);
+  EXPECT_EQ(Text("LabelTitle"), "UNLOCKED EVENT ITEM");
+  EXPECT_EQ(Read([&total](PanelMain&) { return AppStoreEvents::Instance()->CurrentEvent_LockedItemsLeft(total); }),
+            locked - 1);
 }
 
 }  // namespace
