@@ -39,7 +39,11 @@ Vec2 PetWalkV2::BasePos(PetPos pos) {
 
 void PetWalkV2::Setup() {
   EnableSteps();
-  if (GameVars::SpaceOutItemsMode) OffsetY -= 5;
+}
+
+void PetWalkV2::FixDepth() {
+  for (Renderer* each : All())
+    if (Sprite* sprite = each->sprite.get()) sprite->SetDepth(sprite->depth() + depthStep);
 }
 
 void PetWalkV2::OnShown() {
@@ -59,6 +63,11 @@ std::vector<PetWalkV2::Renderer*> PetWalkV2::All() {
 }
 
 void PetWalkV2::Init() {
+  // What creation does once, before the first set-up: the template's poses are all in place by then.
+  if (!bHasInit) {
+    FixDepth();
+    if (GameVars::SpaceOutItemsMode) OffsetY -= 5;
+  }
   bHasInit = true;
   bHasTimeTraveled = false;
   _ignoreClick = false;
@@ -66,7 +75,27 @@ void PetWalkV2::Init() {
   node().SetPosition(GetPos(PetPos::SE));
   scene().tweens().KillTarget(node());
   animState = AnimState::normal;
+  if (Widget* widget = _widget.get(); widget && _collider)
+    widget->SetSize({std::trunc(_collider->size().x), std::trunc(_collider->size().y)});
   Idle(true, false);
+}
+
+void PetWalk::Init() {
+  if (petType != PetType::Dog && !bHasInit) {
+    const std::string kind = EnumName(petType);
+    for (Renderer* walk : {&WalkNorth, &WalkSouth})
+      if (PrefixAnimation* animation = walk->animation.get()) {
+        animation->FrameStringReplace("Dog", kind);
+        animation->FrameStringReplace("Cat", kind);
+        animation->RebuildSpriteList();
+      }
+    for (Renderer* rest : {&IdleSouth, &SitSouth, &SitLieSouth})
+      if (PrefixAnimation* animation = rest->animation.get()) {
+        animation->FrameStringReplace("Dog", kind);
+        animation->RebuildSpriteList();
+      }
+  }
+  PetWalkV2::Init();
 }
 
 Vec2 PetWalkV2::GetPos(PetPos pos) const { return (BasePos(pos) + Vec2{OffsetX, OffsetY}) * unitScale; }
@@ -282,11 +311,12 @@ void PetWalkV2::TurnOn(Renderer& renderer) {
   }
   Sprite* sprite = draw->sprite.get();
   sprite->node().SetShown(true);
+  const Vec2 size{std::trunc(sprite->size().x), std::trunc(sprite->size().y)};
   if (TouchArea* area = _collider.get()) {
-    const Vec2 size = sprite->size();
-    area->SetSize({std::trunc(size.x), std::trunc(size.y)});
+    area->SetSize(size);
     area->SetPivot(sprite->pivot());
   }
+  if (Widget* widget = _widget.get(); widget && sizeWidgetToPose) widget->SetSize(size);
 }
 
 const PetWalkV2::Renderer* PetWalkV2::Shown() const { return _shown; }

@@ -22,6 +22,7 @@ namespace gh {
 class PrefixAnimation;
 class Sprite;
 class TouchArea;
+class Widget;
 
 class PetWalkV2 : public Component {
  public:
@@ -59,6 +60,7 @@ class PetWalkV2 : public Component {
   Renderer WalkNorth, WalkSouth, IdleSouth, SitSouth, SitLieSouth;
   std::vector<Renderer> OtherAnims;
   Handle<TouchArea> _collider;
+  Handle<Widget> _widget;  // sized to the touch area at Init
   float OffsetX = 0, OffsetY = 0;
   float unitScale = 4;  // interface units per room unit
   PetType petType = PetType::Dog;
@@ -76,7 +78,7 @@ class PetWalkV2 : public Component {
   void OnShown() override;
   void Step(float dt) override;
 
-  void Init();
+  virtual void Init();
   void Seed(uint64_t seed) { _rng.seed(seed); }
   void OnPress(bool isDown, int finger);
   void OnClick();
@@ -92,12 +94,19 @@ class PetWalkV2 : public Component {
   const Renderer* Shown() const;
   bool mirrored() const;
 
+ protected:
+  // What the older pet does differently: its poses draw above the object's depth, not below, and its widget takes
+  // the size of each pose it shows.
+  int depthStep = -1;
+  bool sizeWidgetToPose = false;
+
  private:
   void WalkDirection(PetPos heading);
   void AnimateMove(bool shouldSkipTween, bool shouldHover);
   void AnimWalkComplete();
   void StartTimeTravel();
   void TurnOn(Renderer& renderer);
+  void FixDepth();
   static void ResetAnimations(Renderer& renderer);
   void SetMirror(Renderer& renderer, bool mirror);
   int Draw(int lo, int hiExclusive);
@@ -109,6 +118,18 @@ class PetWalkV2 : public Component {
   Renderer* _shown = nullptr;
   Renderer* _yodaMove = nullptr;
   bool _mirror = false;
+};
+
+// The older pet, which nothing in the game makes any more: the same spots, times, choices and steps, for the first 17
+// kinds. One template serves every kind, its frames named after the dog (and the cat for walking), which Init renames
+// to the kind's own.
+class PetWalk : public PetWalkV2 {
+ public:
+  PetWalk() {
+    depthStep = 1;
+    sizeWidgetToPose = true;
+  }
+  void Init() override;
 };
 
 template <>

@@ -143,6 +143,7 @@ void BuildPet(Node& pet, PetWalkV2::PetType type) {
   } else if (yoda) {
     walk.OtherAnims.push_back(AddPose(pet, name, "Float", 4, true));
   }
+  walk._widget = &pet.Add<Widget>();
   TouchArea& touch = pet.Add<TouchArea>();
   touch.SetSize({40, 40});
   touch.SetDepth(5);

@@ -8,6 +8,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
+#include "presentation/animation/custom_sprite_animation_v2.h"
 #include "presentation/pet_walk_v2.h"
 #include "presentation/presentation_fixture.h"
 #include "scene/store_room_items_screen.h"
@@ -161,6 +162,31 @@ TEST_F(Pets, APoseWithoutArtShowsTheStandingPoseAndAKindWithoutArtStillLives) {
   ASSERT_TRUE(RunUntil([&] { return ghost.Walking(); }, 20));
   ASSERT_TRUE(RunUntil([&] { return Resting(ghost); }, 10));
   EXPECT_FALSE(At(ghost, Pet::PetPos::SE));
+}
+
+TEST_F(Pets, TheOlderPetRenamesTheDogTemplateToItsKindAndDrawsAboveIt) {
+  Node& node = scene.root().AddChild("OldCat");
+  PetWalk& pet = node.Add<PetWalk>();
+  pet.petType = Pet::PetType::Cat;
+  auto pose = [&node](const char* name, const char* prefix) {
+    Node& child = node.AddChild(name);
+    Sprite& sprite = child.Add<Sprite>("pets", "");
+    sprite.SetDepth(5);
+    auto& animation = child.Add<CustomSpriteAnimationV2>();
+    animation.AtlasType = AtlasType::Pets;
+    animation.namePrefix = prefix;
+    animation.mSprite = &sprite;
+    return Pet::Renderer{&sprite, &animation};
+  };
+  pet.IdleSouth = pose("Idle", "Dog_Idle");
+  pet.WalkSouth = pose("WalkSouth", "Cat_WalkSouth");
+  scene.Frame(0.01f);
+  pet.Init();
+  EXPECT_EQ(pet.IdleSouth.animation->namePrefix, "Cat_Idle");
+  EXPECT_EQ(pet.IdleSouth.sprite->depth(), 6);
+  pet.MoveTo(Pet::PetPos::NE);
+  scene.Frame(0.01f);
+  EXPECT_TRUE(pet.WalkSouth.sprite->sprite_name().starts_with("Cat_WalkSouth") || pet.Shown() == &pet.WalkNorth);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ namespace gh {
 
 namespace {
 bool IsEventID(int level) {
-  return std::find(std::begin(AppStoreEvents::kAllEventIDs), std::end(AppStoreEvents::kAllEventIDs), level) !=
-         std::end(AppStoreEvents::kAllEventIDs);
+  return std::find(std::begin(AppStoreEvents::_AllEventIDs), std::end(AppStoreEvents::_AllEventIDs), level) !=
+         std::end(AppStoreEvents::_AllEventIDs);
 }
 }  // namespace
 
@@ -56,7 +56,7 @@ void AppStoreEvents::CreateItemList() {
   std::vector<int> seen;
   bool newItems = false;
   _headers.clear();
-  _headers.reserve(std::size(kAllEventIDs));
+  _headers.reserve(std::size(_AllEventIDs));
   for (UpgradeEntry& ue : main->gameDB()._dbUpgrade) {
     if (!IsEventID(ue.level)) continue;
     main->SettingsDBLoadUpgrade(ue);
@@ -223,12 +223,12 @@ void AppStoreEvents::Announce(UpgradeEntry& ue, bool byId) {
 }
 
 bool AppStoreEvents::SnowEventActive() const {
-  return std::find(std::begin(kSnowEventIDs), std::end(kSnowEventIDs), int(_CurrentEventID)) != std::end(kSnowEventIDs);
+  return std::find(std::begin(_SnowEventIDs), std::end(_SnowEventIDs), int(_CurrentEventID)) != std::end(_SnowEventIDs);
 }
 
 bool AppStoreEvents::CurrentEventGivesBoxItems() const {
-  return std::find(std::begin(kBoxItemEventIDs), std::end(kBoxItemEventIDs), int(_CurrentEventID)) !=
-         std::end(kBoxItemEventIDs);
+  return std::find(std::begin(_BoxItemEventIDs), std::end(_BoxItemEventIDs), int(_CurrentEventID)) !=
+         std::end(_BoxItemEventIDs);
 }
 
 }  // namespace gh

@@ -36,10 +36,10 @@ class AppStoreEvents : public AppBase {
     None = -700,
     Start = Christmas2015
   };
-  static constexpr int kAllEventIDs[] = {-500, -501, -502, -503, -504, -505, -506,
+  static constexpr int _AllEventIDs[] = {-500, -501, -502, -503, -504, -505, -506,
                                          -507, -508, -509, -510, -511, -512, -513};
-  static constexpr int kBoxItemEventIDs[] = {-501, -502, -503, -504, -505, -506, -507, -508, -509, -510, -512, -513};
-  static constexpr int kSnowEventIDs[] = {-500, -503, -505, -508, -511, -513};
+  static constexpr int _BoxItemEventIDs[] = {-501, -502, -503, -504, -505, -506, -507, -508, -509, -510, -512, -513};
+  static constexpr int _SnowEventIDs[] = {-500, -503, -505, -508, -511, -513};
 
   static AppStoreEvents* Instance();
   static std::string GetFriendlyEventName(EventID eventID);

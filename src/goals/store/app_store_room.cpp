@@ -68,8 +68,13 @@ void AppStoreRoom::ClickedIAP(Object* item) {
     if (AppStorePets* pets = AppStorePets::Instance()) pets->SwitchCat();
     row->UpdateItem();
   } else if (row->type == StoreRoomItem::Cat) {
-    if (MyPurchases* purchases = MyPurchases::Instance()) purchases->Buy(IAPsku::Sku_Cat, IAPSource::none);
+    BuyCatIAP(*row);
   }
+}
+
+void AppStoreRoom::BuyCatIAP(MenuItemStoreRoom& mi) {
+  // The grant of the cat product belongs to the pet page.
+  if (MyPurchases* purchases = MyPurchases::Instance()) purchases->Buy(mi.sku, IAPSource::none);
 }
 
 void AppStoreRoom::OnCatPurchased() {

@@ -27,6 +27,7 @@ class AppStoreRoom : public AppBase {
   void UpdateItems();
   void UpdateItem(StoreRoomItem type);
   void BuyCatHb(MenuItemStoreRoom& mi);
+  void BuyCatIAP(MenuItemStoreRoom& mi);
 };
 
 class AppStoreChar : public AppBase {

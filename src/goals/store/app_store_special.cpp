@@ -28,9 +28,11 @@ namespace gh {
 namespace {
 
 constexpr const char* kRowName = "Special_Event_Item {0:d3} - {1}";
-constexpr int kArcade = int(AppStoreSpecial::SpecialEventID::Arcade);
-
-bool IsSpecial(int level) { return level == kArcade; }
+bool IsSpecial(int level) {
+  for (AppStoreSpecial::SpecialEventID id : AppStoreSpecial::_AllSpecialEventIDs)
+    if (level == int(id)) return true;
+  return false;
+}
 
 GameEra Era() {
   SaveStore* store = SaveStore::Current();
@@ -157,7 +159,7 @@ int AppStoreSpecial::CurrentEvent_LockedItemsLeft(int& itemsTotal) const {
   const AppUpgrades* app = AppUpgrades::Instance();
   for (const Handle<MenuItemUpgrades>& handle : menuItems) {
     const MenuItemUpgrades* row = handle.get();
-    if (!row || !row->ue || row->ue->isHeaderItem || row->ue->level != kArcade) continue;
+    if (!row || !row->ue || row->ue->isHeaderItem || row->ue->level != int(recentEventID)) continue;
     ++itemsTotal;
     if (app && !app->IsUnlocked(*row->ue)) ++locked;
   }

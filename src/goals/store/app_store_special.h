@@ -20,6 +20,10 @@ class AppStoreSpecial : public AppBase {
   enum class SpecialEventID : int { None = -999999, Arcade = -1000000 };
   enum class WBSpeechTypes : int { None = 0, BundleBought = 1 };
 
+  static constexpr SpecialEventID recentEventID = SpecialEventID::Arcade;
+  static constexpr SpecialEventID _CurrentSpecialEventID = SpecialEventID::None;  // nothing reads it
+  static constexpr SpecialEventID _AllSpecialEventIDs[] = {SpecialEventID::Arcade};
+
   static AppStoreSpecial* Instance();
   static void SetEventLockState(SpecialEventID id, bool state);
   static void SetEventVisibleState(SpecialEventID id, bool state);
