@@ -54,6 +54,8 @@ class Play : public ::testing::Test {
       if (label["name"] == name) return label["text"].get<std::string>();
     return "";
   }
+  // The data folder, for scenarios that do to it what the player's device does.
+  const std::filesystem::path& folder() const { return folder_; }
   // The game itself, for scenarios that make it ask something as only a later feature would.
   Driver& driver() { return *driver_; }
 

@@ -235,6 +235,41 @@ TEST_F(Bundle, BoughtItGivesEverythingOnceAndTheOfferEnds) {
   EXPECT_EQ(Read([](PanelMain&) { return AppStorePets::Instance()->GetUnlockedBonus(); }), 40) << "Duruz";
 }
 
+// Installed afresh, the game gets back from the store what lasts (upgrades, the cat, the bundle), never packs or
+// spins, and tells the player once the character is made.
+TEST_F(Shop, AFreshInstallGetsBackWhatLastsAndNoPacks) {
+  Arrive();
+  for (IAPsku sku : {IAPsku::Sku_CoinDoubler, IAPsku::Sku_AutoMiner2, IAPsku::Sku_Hb1000, IAPsku::Sku_PremiumSpin}) {
+    Request(sku);
+    Confirm();
+    PassPopups();
+  }
+  Quit();
+  // The store keeps its receipts beside the save; a fresh install has no save.
+  Restart();
+  for (const char* file : {"preferences.db", "preferences.backup.db"}) std::filesystem::remove(folder() / file);
+  Restart();
+  Launch();
+  Wait(0.5);
+  Tap("ConsentAccept");
+  Wait(10);
+  EXPECT_TRUE(Read([](PanelMain& m) { return m._IAPCoinDoubler && m._IAPAutoMinerLevel == 2; }));
+  for (int i = 0; i < 6 && !Shows("CustomizerSave"); ++i) {
+    EXPECT_NE(Text("LabelTitle"), "PURCHASES RESTORED") << "nothing is told before the character is made";
+    Tap(Shows("PopupButton2") ? "PopupButton2" : "PopupButton3");
+    Wait(1);
+  }
+  Tap("CustomizerSave");
+  Wait(1);
+  EXPECT_EQ(Text("LabelTitle"), "PURCHASES RESTORED");
+  const std::string list = Text("LabelContent");
+  EXPECT_NE(list.find("Coin Doubler 2x"), std::string::npos) << list;
+  EXPECT_NE(list.find("Auto Miner 2.0"), std::string::npos) << list;
+  EXPECT_EQ(list.find("Deraravuv"), std::string::npos) << "a pack is never restored";
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 1);
+  EXPECT_EQ(Read([](PanelMain& m) { return PremiumSpins(m); }), 0);
+}
+
 // What was paid for is the player's at once, where it was bought: a crash right after changes nothing of it.
 TEST_F(Shop, AWindfallAndAPackAreKeptThroughACrashRightAfterTheyAreBought) {
   Arrive();
