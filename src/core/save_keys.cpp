@@ -5,7 +5,7 @@
 namespace gh {
 
 std::span<const std::pair<SaveKeys, std::string_view>> EnumTable<SaveKeys>::Entries() {
-  static constexpr std::array<std::pair<SaveKeys, std::string_view>, 220> kEntries{{
+  static constexpr std::array<std::pair<SaveKeys, std::string_view>, 221> kEntries{{
       {SaveKeys::bi_currentBTC, "bi_currentBTC"},
       {SaveKeys::currentVeriduvi, "currentVeriduvi"},
       {SaveKeys::softwareVersion, "softwareVersion"},
@@ -226,6 +226,7 @@ std::span<const std::pair<SaveKeys, std::string_view>> EnumTable<SaveKeys>::Entr
       {SaveKeys::emailPushPromptCount, "emailPushPromptCount"},
       {SaveKeys::debugNewPlayerMode, "debugNewPlayerMode"},
       {SaveKeys::BoxAutoOpen, "BoxAutoOpen"},
+      {SaveKeys::casinoSpinPending, "casinoSpinPending"},
   }};
   return kEntries;
 }

@@ -234,6 +234,7 @@ enum class SaveKeys : int {
   emailPushPromptCount = 222,
   debugNewPlayerMode = 223,
   BoxAutoOpen = 224,
+  casinoSpinPending = 225,
 };
 
 template <>

@@ -120,6 +120,9 @@ class VideoMediation : public Singleton<VideoMediation>, public AdServiceListene
   std::string LastErrorString() const;
   void FailVideoNow(int resultCode);
 
+  // A developer switch of the debug console; the facade itself does not read it.
+  static inline bool DebugFailTimeout = false;
+
   bool isPaused() const { return _isPaused; }
   bool serviceStarted() const { return _started; }
 

@@ -8,7 +8,10 @@
 #include "core/panel_main.h"
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
+#include "core/smart_phone.h"
 #include "core/timer_manager.h"
+#include "economy/boost/ad_boost.h"
+#include "economy/eras/era_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/number_culture.h"
@@ -28,23 +31,34 @@
 #include "presentation/atlas_manager.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
+#include "scene/achievements_screen.h"
+#include "scene/banner_screen.h"
+#include "scene/boost_screen.h"
+#include "scene/card_event_screen.h"
+#include "scene/casino_screen.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
 #include "scene/disclaimer_screen.h"
+#include "scene/drone_screen.h"
+#include "scene/email_screen.h"
 #include "scene/game_neighbours.h"
 #include "scene/hud_screen.h"
+#include "scene/news_ticker_screen.h"
 #include "scene/offline_screen.h"
 #include "scene/phone_screen.h"
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/purchase_sheet_screen.h"
 #include "scene/room_screen.h"
+#include "scene/share_capture.h"
 #include "scene/speech_bubble_screen.h"
 #include "scene/sponsor_break_screen.h"
 #include "scene/tasks_screen.h"
 #include "services/my_analytics.h"
+#include "services/my_social.h"
 #include "services/quorvel_analytics.h"
 #include "services/server_settings.h"
+#include "services/tivvet_news_client.h"
 
 namespace gh {
 
@@ -117,7 +131,12 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
   services.Add<ServerSettings>();
+  services.Add<EraManager>();
   VideoMediation& ads = services.Add<VideoMediation>();
+  services.Add<TivvetNewsLibrary>();
+  services.Add<TivvetNewsClient>();
+  services.Add<MySocial>().capture = ShareCapture(*this);
+  services.Add<AdBoost>();
   // Purchases start last of the online services: the hub raises them in the order they subscribe.
   MyPurchases& purchases = services.Add<MyPurchases>();
   services.Add<CalendarRewards>();
@@ -126,15 +145,23 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   PanelMain& main = BuildPlayScreen(ui);
   main.SetNeighbours(MakeGameNeighbours());
   Avatar& avatar = BuildRoomScreen(main.node());
+  BuildDroneScreen(ui, main);
   const HudScreen hud = BuildHudScreen(ui);
   BuildPhoneScreen(ui, hud, main);
+  if (SmartPhone* phone = SmartPhone::InstanceIfAny()) BuildCasinoScreen(ui, *phone);
+  BuildNewsTickerScreen(ui, hud);
+  BuildBoostScreen(ui, hud);
+  BuildBannerScreen(ui);
   BuildTasksScreen(ui, hud, main);
+  BuildAchievementsScreen(ui);
   BuildCustomizerScreen(ui, avatar);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);
   BuildOfflineScreen(ui);
+  BuildCardEventScreen(ui);
   BuildPopupScreen(ui);
+  BuildEmailScreen(ui, hud);
   ads.SetService(&BuildSponsorBreakScreen(ui));
   purchases.SetService(&BuildPurchaseSheetScreen(ui));
 }

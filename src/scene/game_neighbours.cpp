@@ -5,10 +5,15 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "economy/boost/ad_boost.h"
+#include "economy/eras/time_travel_sequence.h"
+#include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "events/offline_rewards.h"
+#include "events/random_event.h"
+#include "events/shipping_box.h"
 #include "goals/store/app_store_events.h"
 #include "goals/store/app_store_pets.h"
 #include "goals/store/menu_item_store_supercharge.h"
@@ -19,9 +24,12 @@
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/achievements_screen.h"
+#include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/store_screen.h"
+#include "scene/time_travel_screen.h"
 #include "scene/upgrades_screen.h"
 #include "services/server_settings.h"
 
@@ -112,6 +120,25 @@ class GameNeighbours : public PanelMainNeighbours {
     if (OfflineRewards* popup = OfflineRewards::InstanceIfAny()) popup->Show(amount, seconds);
   }
 
+  // The card events and the drone.
+  bool RandomEventExists() const override { return RandomEvent::InstanceIfAny() != nullptr; }
+  bool RandomEventVisible() const override { return RandomEvent::isVisible(); }
+  void RandomEventShow() override {
+    if (RandomEvent* event = RandomEvent::InstanceIfAny()) event->Show();
+  }
+  bool BoxHolding() const override { return ShippingBox::isHolding(); }
+  bool BoxFastAutoMode() const override { return ShippingBox::isFastAutoMode(); }
+  void BoxDroneSound(bool on) override { ShippingBox::DroneSoundLoop(on); }
+  void BoxCloseOrHide() override { ShippingBox::CloseOrHide(); }
+  void BoxSetVisible(bool visible) override { ShippingBox::SetVisible(visible); }
+  void NotifySurprises(std::string_view what) {
+    if (what == "RandomEvent.OnEraChange") {
+      if (RandomEvent* event = RandomEvent::InstanceIfAny()) event->OnEraChange();
+    } else if (what == "ShippingBox.OnBitcoinWarningDone") {
+      ShippingBox::OnBitcoinWarningDone();
+    }
+  }
+
   // The game server's time; the device's when there is no server.
   std::optional<DateTime> ServerTime() const override {
     return ServerSettings::InstanceIfAny() ? ServerSettings::ServerTimeNow() : PanelMainNeighbours::ServerTime();
@@ -136,6 +163,11 @@ class GameNeighbours : public PanelMainNeighbours {
   void CheckTaskComplete() override {
     if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckTaskComplete();
   }
+  double ReinvestUnlockBonus() const override {
+    const AppReinvest* app = AppReinvest::Instance();
+    return app ? app->GetUnlockedBonus() / 100 : 0;
+  }
+  bool TimeTraveling() const override { return TimeTravelSequence::isTraveling(); }
   bool CurrentTaskIsReinvest() const override {
     const TaskSystem* tasks = TaskSystem::InstanceIfAny();
     return tasks && tasks->CurrentTaskIsReinvest();
@@ -198,9 +230,21 @@ class GameNeighbours : public PanelMainNeighbours {
   }
   bool OfflinePermOwned() const override { return MenuItemStoreSupercharge::OfflinePermIsOwned(); }
 
+  // The video boost.
+  double AdBoostValue() const override { return AdBoost::BoostValue(); }
+  bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
+  // The coin bonus of the achievements reached.
+  double AchievementBonus() const override { return gh::AchievementBonus(); }
+
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
-    if (!InvestmentsHear(what, detail) && !UpgradesHear(what, detail)) StoreHear(what, detail);
+    AchievementsHear(what, detail);
+    NotifySurprises(what);
+    InvestmentsHear(what, detail);
+    UpgradesHear(what, detail);
+    EventsHear(what, detail);
+    ErasHear(what, detail);
+    StoreHear(what, detail);
   }
 };
 

@@ -103,15 +103,16 @@ void BuildTopBar(Node& ui, HudScreen& screen) {
   PlaceNow(news);
   Node& hud = top;
   // The tag keeps to the screen's left edge, however wide the screen is.
-  Sprite& tag = AddSliced(hud, "NewsTag", "NewsTag", {}, {104, kNewsHeight}, 3);
+  // The ticker's line scrolls under the tag.
+  Sprite& tag = AddSliced(hud, "NewsTag", "NewsTag", {}, {104, kNewsHeight}, 6);
   tag.AnchorTo(Edge::Left, 0, Edge::Top, -kTopBarHeight);
   PlaceNow(tag);
   AddLabel(tag.node(), "NewsTagText",
            {.size = {70, 30},
             .text = "NEWS",
             .style = {.weight = FontWeight::Bold, .size = 18, .color = theme::kCream, .maxLines = 1},
-            .depth = 4});
-  screen.ticker = &AddLabel(news.node(), "Ticker",
+            .depth = 7});
+  screen.ticker = &AddLabel(news.node(), "TickerLine",
                             {.at = {40, 0},
                              .size = {430, 30},
                              .style = {.weight = FontWeight::Bold, .size = 18, .color = theme::kCream, .maxLines = 1},

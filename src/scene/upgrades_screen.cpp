@@ -78,7 +78,7 @@ MenuItemUpgrades& MakeRow(Node& grid, const std::string& name) {
 
 }  // namespace
 
-void BuildUpgradesScreen(Node& app, Node& roomItems, Node* badge) {
+void BuildUpgradesScreen(Node& app, Node& roomItems, Node* barButton) {
   AppUpgrades& upgrades = app.Add<AppUpgrades>();
   upgrades.RoomItemsParent = &roomItems;
   upgrades.panelUnit = kPanelUnit;
@@ -114,7 +114,7 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* badge) {
   upgrades.labelBMPrice = &AddLabel(
       price, "SoftwarePrice", {.at = {20, 0}, .size = {170, 30}, .style = kPrice, .pivot = {0, 0.5f}, .depth = 3});
   Button& help = AddButton(panel, "SoftwareHelp",
-                           {.at = {34, -60}, .size = {48, 48}, .caption = "?", .colours = theme::kBlueButton});
+                           {.at = {34, -54}, .size = {48, 48}, .caption = "?", .colours = theme::kBlueButton});
   help.OnClick(upgrades, &AppUpgrades::Click_HelpMain);
   upgrades.sprButtonHelp = &help.node();
   Node& column = panel.AddChild("ButtonColumn");
@@ -144,8 +144,11 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* badge) {
   scroll.SetContent(content);
   Grid& grid = content.Add<Grid>();
   grid.cell = kRowCell;
+  // Rows hang down from the window's top edge.
+  content.SetPosition({0, (kListTop - kListBottom) / 2});
   upgrades.gridMenu = &content;
   upgrades.ScrollView = &list;
+  upgrades.uiScrollView = &scroll;
 
   Button& hint = AddButton(app, "UnlockedUpgrade",
                            {.at = {0, kListBottom + 34},
@@ -188,7 +191,14 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* badge) {
   full.SetShown(false);
 
   // The badge is polled while the phone is away, so it lives with the room, which always shows.
-  roomItems.Add<BadgeSelectorUpgrades>().goBadgeUpgrades = badge;
+  BadgeSelectorUpgrades& selector = roomItems.Add<BadgeSelectorUpgrades>();
+  if (barButton) {
+    Node& mark = AddSprite(*barButton, "UpgradesBadge",
+                           {.at = {36, 44}, .sprite = "PhoneBadgeAlert", .size = {30, 30}, .depth = 44})
+                     .node();
+    mark.SetShown(false);
+    selector.goBadgeUpgrades = &mark;
+  }
 }
 
 bool UpgradesHear(std::string_view what, std::string_view detail) {

@@ -9,9 +9,9 @@ namespace gh {
 class Node;
 class PanelMain;
 
-// Builds the app in its place under the phone. The room's items are built under roomItems; the badge is the one on
-// the app's home-screen icon.
-void BuildUpgradesScreen(Node& app, Node& roomItems, Node* badge);
+// Builds the app in its place under the phone. The room's items are built under roomItems; the badge of a newly
+// affordable version goes on barButton, the bottom bar's Upgrades button, when there is one.
+void BuildUpgradesScreen(Node& app, Node& roomItems, Node* barButton);
 // What the controller tells the Upgrades app, its rows and its badge; false for anything else.
 bool UpgradesHear(std::string_view what, std::string_view detail);
 

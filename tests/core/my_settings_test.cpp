@@ -86,7 +86,7 @@ TEST_F(MySettingsTest, KeyNamesGoBothWays) {
   EXPECT_EQ(EnumParse<SaveKeys>("currentBTC"), SaveKeys::currentBTC);
   EXPECT_EQ(EnumParse<SaveKeys>("138"), static_cast<SaveKeys>(138));
   EXPECT_EQ(EnumParse<SaveKeys>("currentbtc"), std::nullopt);
-  EXPECT_EQ(EnumTable<SaveKeys>::Entries().size(), 220u);
+  EXPECT_EQ(EnumTable<SaveKeys>::Entries().size(), 221u);  // with the casino's pending spin
 }
 
 TEST_F(MySettingsTest, LongsAndDoublesAreBase64OfTheirLittleEndianBytes) {

@@ -148,7 +148,8 @@ class AppUpgrades : public AppBase {
   static UpgradeEntry* PickBestUnlocked(std::vector<UpgradeEntry>& entries, UpgradeSlot slot, const UpgradeEntry* skip,
                                         const IsSet& unlocked);
   // Where a part stands with these items in the slots: the last matching adjust wins, else its own place.
-  static Vec2 AdjustedPosition(const RoomItemBuilder::Child& child, const std::vector<int>& currentRowIDs);
+  static Vec2 AdjustedPosition(const RoomItemBuilder::Child& child, const std::vector<int>& currentRowIDs,
+                               const std::function<void(const RoomItemBuilder::Adjust&)>& hit = {});
 
  private:
   static void ShowNode(const Handle<Node>& node, bool shown);

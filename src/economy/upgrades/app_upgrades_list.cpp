@@ -21,8 +21,6 @@
 
 namespace gh {
 
-namespace {}  // namespace
-
 bool AppUpgrades::IsUnlocked(const UpgradeEntry& ue) const {
   if (&ue == &_revertEntry) return true;
   PanelMain* main = Main();
@@ -57,7 +55,7 @@ void AppUpgrades::SetHidden(UpgradeEntry& ue, bool value) {
 }
 
 void AppUpgrades::Save(const UpgradeEntry& ue) {
-  if (PanelMain* main = Main(); main && &ue != &_revertEntry) main->SettingsDBSaveUpgrade(ue);
+  if (PanelMain* main = Main(); main && &ue != &_revertEntry && !ue.isHeaderItem) main->SettingsDBSaveUpgrade(ue);
 }
 
 AppUpgrades::ItemRuntime& AppUpgrades::Runtime(const UpgradeEntry& ue) {

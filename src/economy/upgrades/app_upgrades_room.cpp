@@ -51,10 +51,14 @@ UpgradeEntry* AppUpgrades::PickBestUnlocked(std::vector<UpgradeEntry>& entries, 
   return best;
 }
 
-Vec2 AppUpgrades::AdjustedPosition(const RoomItemBuilder::Child& child, const std::vector<int>& currentRowIDs) {
+Vec2 AppUpgrades::AdjustedPosition(const RoomItemBuilder::Child& child, const std::vector<int>& currentRowIDs,
+                                   const std::function<void(const RoomItemBuilder::Adjust&)>& hit) {
   Vec2 at = child.at;
   for (const RoomItemBuilder::Adjust& adjust : child.adjust)
-    if (std::find(currentRowIDs.begin(), currentRowIDs.end(), adjust.triggerID) != currentRowIDs.end()) at = adjust.at;
+    if (std::find(currentRowIDs.begin(), currentRowIDs.end(), adjust.triggerID) != currentRowIDs.end()) {
+      at = adjust.at;
+      if (hit) hit(adjust);
+    }
   return at;
 }
 
@@ -263,7 +267,11 @@ void AppUpgrades::EnsureProperPositions() {
     for (const RoomItemBuilder::Child& child : Runtime(*ris.ue).lChildren) {
       Node* go = child.go.get();
       if (!go || child.adjust.empty()) continue;
-      const Vec2 at = AdjustedPosition(child, current);
+      const Vec2 at = AdjustedPosition(child, current, [&](const RoomItemBuilder::Adjust& adjust) {
+        const UpgradeEntry* by = EntryByRow(adjust.triggerID);
+        D::Log("AdjustItem {0} TriggerID: {1} hit on {2} Moving To {3}, {4}", ris.ue->name, adjust.triggerID,
+               by ? by->name : std::string(), adjust.at.x, adjust.at.y);
+      });
       D::Log("AdjustItem {0} Setting To {1}, {2}", ris.ue->name, at.x, at.y);
       go->SetPosition(at * RoomItemBuilder::kRoomUnit);
     }

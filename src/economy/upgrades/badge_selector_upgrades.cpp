@@ -1,8 +1,8 @@
 #include "economy/upgrades/badge_selector_upgrades.h"
 
-#include "core/game_text.h"
 #include "core/my_settings.h"
 #include "core/panel_main.h"
+#include "core/panel_main/panel_main_neighbours.h"
 #include "economy/upgrades/app_upgrades.h"
 #include "engine/scene/node.h"
 
@@ -31,13 +31,12 @@ void BadgeSelectorUpgrades::OnReset() {
 
 void BadgeSelectorUpgrades::Step(float dt) {
   updateTimer += dt;
-  GameText* text = GameText::InstanceIfAny();
-  if (updateTimer <= 0.5f || !text || !text->State().tutorialComplete) return;
-  AppUpgrades* app = AppUpgrades::Instance();
   PanelMain* main = PanelMain::InstanceIfAny();
+  if (updateTimer <= 0.5f || !main || !main->neighbours().TutorialDone()) return;
+  AppUpgrades* app = AppUpgrades::Instance();
   const SoftwareEntry* next = app ? app->NextVersion() : nullptr;
   Node* badge = goBadgeUpgrades.get();
-  if (!next || !main) {
+  if (!next) {
     if (badge) badge->SetShown(false);
     return;
   }

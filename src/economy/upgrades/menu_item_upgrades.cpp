@@ -123,8 +123,20 @@ void MenuItemUpgrades::UpdateItem() {
   AppUpgrades* app = AppUpgrades::Instance();
   if (!ue || !app) return;
   SetText(Name, ue->name);
-  if (Node* parent = ButtonParent.get()) parent->SetShown(true);
-  if (Node* header = HeaderParent.get()) header->SetShown(false);
+  const bool header = ue->isHeaderItem;
+  if (Node* parent = ButtonParent.get()) parent->SetShown(!header);
+  if (Node* group = HeaderParent.get()) group->SetShown(header);
+  if (header) {
+    // A section title of the event and special-offer pages.
+    ShowLabel(Version, false);
+    ShowLabel(Name, false);
+    if (Sprite* icon = Icon.get()) icon->node().SetShown(false);
+    SetText(LabelHeader, ue->name);
+    SetText(LabelHeaderInfo, storeType == StoreType::SpecialEvent ? "Exclusive Bundle Items"
+                             : ue->level == currentEventID        ? "Current Event"
+                                                                  : "Prior Event");
+    return;
+  }
   Sprite* icon = Icon.get();
   Button* button = ButtonSwitch.get();
   const DB_RoomUpgradesRow* row = ue->row;
