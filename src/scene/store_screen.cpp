@@ -473,6 +473,12 @@ bool StoreHear(std::string_view what, std::string_view detail) {
   } else if (what == "AppFreeStuff.ClaimURLRewardFinish") {
     if (AppFreeStuff* free = AppFreeStuff::Instance())
       free->ClaimURLRewardFinish(std::atoi(std::string(detail).c_str()));
+  } else if (what == "MyPurchases.RestoredList") {
+    MyPurchases::AddRestored(std::string(detail));
+  } else if (what == "AppStoreSpecial.UpdateUpgradeItems") {
+    if (special) special->UpdateUpgradeItems();
+  } else if (what == "AppFreeStuff.StartPushEnable") {
+    if (AppFreeStuff* free = AppFreeStuff::Instance()) free->StartPushEnable({});
   } else if (what == "MyPurchases.ShowRestored") {
     if (MyPurchases* purchases = MyPurchases::InstanceIfAny()) purchases->ShowRestoredList();
   } else if (what == "Store.Buy" || what == "MyPurchases.Buy") {

@@ -8,20 +8,21 @@
 #include "core/my_settings.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
+#include "economy/eras/era_manager.h"
 #include "engine/base/composite_format.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sequence_runner.h"
 #include "engine/ui/scroll_view.h"
+#include "events/random_event.h"
+#include "events/shipping_box.h"
 #include "goals/store/my_purchases.h"
 #include "services/quorvel_analytics.h"
 
 namespace gh {
 
 namespace {
-
-constexpr const char* kEraNames[] = {"Modern", "Prehistoric", "Futuretopia", "Fantasy"};
 
 GameEra Era() {
   SaveStore* store = SaveStore::Current();
@@ -202,13 +203,9 @@ void AppSupercharge::BuyBoost(MenuItemStoreSupercharge& mi, PanelMain& main) {
       }
       break;
     case StoreSuperchargeItem::SpecialDelivery:
-      if (main.neighbours().BoxFastAutoMode()) return;
-      if (main.DeraravuVpend(Pend::SC_SpecialDelivery, mi.Deraravuv, true, from)) {
-        main.BoxClose();
-        MySettings::Save(SaveKeys::FastModeBoxes, 20);
-        main.neighbours().Notify("ShippingBox.StartFastMode", "20");
-        main.neighbours().ClosePhone();
-      }
+      if (ShippingBox::isFastAutoMode()) return;
+      // The drone takes away a box that waits, brings the next 20 at speed, and the phone closes to watch it.
+      if (main.DeraravuVpend(Pend::SC_SpecialDelivery, mi.Deraravuv, true, from)) ShippingBox::StartSpecialDelivery();
       break;
     default:
       break;
@@ -309,7 +306,8 @@ void AppSupercharge::OnCardMasterPurchased() {
   MySettings::Save(SaveKeys::IAPCardMaster, true);
   main->_IAPCardMaster = true;
   Purchased("\nCards can now be DOUBLED forever!", "CardsIcon", "Card Master\n");
-  if (main->neighbours().RandomEventVisible()) main->neighbours().Notify("RandomEvent.SkipOrDoubleNow");
+  if (RandomEvent* card = RandomEvent::InstanceIfAny(); card && main->neighbours().RandomEventVisible())
+    card->SkipOrDoubleNow();
 }
 
 void AppSupercharge::OnOfflinePermPurchased(IAPsku sku) {
@@ -326,7 +324,7 @@ void AppSupercharge::OnOfflinePermPurchased(IAPsku sku) {
   if (!main->_isFirstPlay)
     Purchased(Format("Offline investment levels are now permanent in {0} Era!\n\nThey will no longer reset when you "
                      "Reinvest or Reset this era.",
-                     kEraNames[era - 1]),
+                     EraManager::GetFriendlyName(GameEra(era))),
               "IconSC_OfflinePermanentBig", nullptr);
   UpdateItem(StoreSuperchargeItem::OfflinePerm);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "events/shipping_box.h"
 
 namespace gh {
 
@@ -229,9 +230,9 @@ void MenuItemStoreSupercharge::Step(float) {
       SetText(LabelPrice,
               Quorvel::TimeSpanString(TimeSpan::FromSeconds(main->_timeBuffTurboMinerFinished - main->Now())));
   } else if (type == StoreSuperchargeItem::SpecialDelivery) {
-    const bool running = main->neighbours().BoxFastAutoMode();
+    const bool running = ShippingBox::isFastAutoMode();
     ShowPriceButton(running);
-    if (running) SetText(LabelPrice, Format("{0} Left", MySettings::Load(SaveKeys::FastModeBoxes, 0)));
+    if (running) SetText(LabelPrice, Format("{0} Left", ShippingBox::iFastModeBoxesLeft()));
   }
 }
 

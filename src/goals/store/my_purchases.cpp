@@ -8,6 +8,7 @@
 #include "economy/store/app_get_deraravuv.h"
 #include "economy/store/app_supercharge.h"
 #include "engine/base/enum_names.h"
+#include "events/app_casino.h"
 #include "events/welcome_bundle_manager.h"
 #include "goals/store/app_store_bundle.h"
 #include "goals/store/app_store_pets.h"
@@ -87,10 +88,12 @@ void MyPurchases::ShowRestoredList() {
 }
 
 void MyPurchases::GrantPremiumSpin() {
-  MyPurchases* self = InstanceIfAny();
   // The casino spins it at once while it is open, else keeps it; without a casino the spin waits among the
   // premium spins owned, where the casino finds it.
-  if (self && self->OnPurchaseSpin && self->OnPurchaseSpin()) return;
+  if (AppCasino* casino = AppCasino::Instance()) {
+    casino->OnPurchaseSpin();
+    return;
+  }
   PanelMain* main = PanelMain::InstanceIfAny();
   if (!main) return;
   EncryptedSettings& saved = main->encryptedSettings();

@@ -38,10 +38,6 @@ class MyPurchases : public Singleton<MyPurchases>, public PurchaseListener {
   // Tells the player once what a fresh install got back.
   void ShowRestoredList();
 
-  // The casino's grant of a premium spin (AppCasino::OnPurchaseSpin), set where the casino is built; true when it
-  // took the spin.
-  std::function<bool()> OnPurchaseSpin;
-
   std::string RestoredList;
   bool debugLogging = false;
 
