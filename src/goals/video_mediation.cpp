@@ -349,4 +349,13 @@ void IsAdReady::Step(float dt) {
   }
 }
 
+void VideoMediation::ValidateIntegration() {
+  if (!_service) {
+    D::LogW("VideoMediation: no ad service is set");
+    return;
+  }
+  D::LogD("VideoMediation: service started={0} video ready={1} interstitial ready={2}", _started,
+          _service->IsRewardedVideoAvailable(), _service->IsInterstitialReady());
+}
+
 }  // namespace gh

@@ -38,10 +38,12 @@
 #include "scene/casino_screen.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
+#include "scene/debug_screen.h"
 #include "scene/disclaimer_screen.h"
 #include "scene/drone_screen.h"
 #include "scene/email_screen.h"
 #include "scene/game_neighbours.h"
+#include "scene/help_screen.h"
 #include "scene/hud_screen.h"
 #include "scene/news_ticker_screen.h"
 #include "scene/offline_screen.h"
@@ -50,9 +52,11 @@
 #include "scene/popup_screen.h"
 #include "scene/purchase_sheet_screen.h"
 #include "scene/room_screen.h"
+#include "scene/settings_screen.h"
 #include "scene/share_capture.h"
 #include "scene/speech_bubble_screen.h"
 #include "scene/sponsor_break_screen.h"
+#include "scene/stats_screen.h"
 #include "scene/tasks_screen.h"
 #include "services/my_analytics.h"
 #include "services/my_social.h"
@@ -126,8 +130,9 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   sprites_ = &services.Add<SpriteLibrary>(assets_);
   services.Add<QuorvelAnalytics>();
   services.Add<MyAnalytics>();
-  services.Add<GameVars>();
-  services.Add<GameText>();
+  services.Add<GameVars>().LoadSwitches(config);
+  GameText& text = services.Add<GameText>();
+  text.OnQuitGame.Subscribe(text, [this] { quit_requested_ = true; });
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
   services.Add<ServerSettings>();
@@ -153,6 +158,10 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   BuildBoostScreen(ui, hud);
   BuildBannerScreen(ui);
   BuildTasksScreen(ui, hud, main);
+  BuildSettingsScreen(ui);
+  BuildStatsScreen(ui);
+  BuildHelpScreen(ui);
+  BuildDebugScreen(ui, config);
   BuildAchievementsScreen(ui);
   BuildCustomizerScreen(ui, avatar);
   Node& disclaimer = BuildDisclaimerScreen(ui);

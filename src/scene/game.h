@@ -42,6 +42,9 @@ class Game {
   void Pause(bool paused);
   bool paused() const { return paused_; }
   void Quit();
+  // The game asked to be closed (the player said yes to "Close the game?", or a developer command ended the run);
+  // the window's loop or the driver then quits it.
+  bool quit_requested() const { return quit_requested_; }
   // Draws the frame into the renderer (between its BeginFrame and EndFrame).
   void Draw(Renderer& renderer);
 
@@ -73,6 +76,7 @@ class Game {
   class SpriteLibrary* sprites_ = nullptr;
   bool paused_ = false;
   bool quit_ = false;
+  bool quit_requested_ = false;
 };
 
 }  // namespace gh

@@ -11,7 +11,10 @@
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
+#include "events/email_rewards.h"
 #include "events/offline_rewards.h"
+#include "events/shipping_box.h"
+#include "presentation/apps/app_neighbours.h"
 #include "events/random_event.h"
 #include "events/shipping_box.h"
 #include "goals/store/app_store_events.h"
@@ -251,5 +254,27 @@ class GameNeighbours : public PanelMainNeighbours {
 }  // namespace
 
 std::unique_ptr<PanelMainNeighbours> MakeGameNeighbours() { return std::make_unique<GameNeighbours>(); }
+
+namespace {
+
+class GameAppNeighbours : public AppNeighbours {
+ public:
+  bool TaskEmailsEnabled() const override {
+    const EmailRewards* emails = EmailRewards::InstanceIfAny();
+    return emails ? emails->isEnabled() : AppNeighbours::TaskEmailsEnabled();
+  }
+  void ToggleTaskEmails() override {
+    if (EmailRewards* emails = EmailRewards::InstanceIfAny())
+      emails->ToggleEnable();
+    else
+      AppNeighbours::ToggleTaskEmails();
+  }
+  bool BoxAutoOpen() const override { return ShippingBox::isAutoOpenMode(); }
+  void SetBoxAutoOpen(bool on) override { ShippingBox::SetAutoOpenMode(on); }
+};
+
+}  // namespace
+
+std::shared_ptr<AppNeighbours> MakeGameAppNeighbours() { return std::make_shared<GameAppNeighbours>(); }
 
 }  // namespace gh

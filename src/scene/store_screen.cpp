@@ -24,6 +24,7 @@
 #include "goals/store/my_purchases.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
+#include "scene/phone_screen.h"
 #include "scene/store_room_items_screen.h"
 
 namespace gh {
@@ -71,12 +72,8 @@ ListPage AddListPage(Node& page, AppBase& app, GHAppSelection which, const char*
 }  // namespace
 
 Node& AddStoreListPage(Node& page, AppBase& app, GHAppSelection which, const char* title, Color colour) {
-  app.Background = &AddSliced(page, "Back", "PhoneScreen", {}, kScreen, 0);
-  Sprite& bar =
-      AddSliced(page, "TitleBar", "PhoneTitleBar", {0, kScreen.y / 2 - kTitleHeight / 2}, {kScreen.x, kTitleHeight}, 2);
-  bar.SetColour(colour);
-  AddLabel(bar.node(), EnumName(which) + "Title",
-           {.at = {0, -10}, .size = {400, 48}, .text = title, .style = theme::kTitle, .depth = 3});
+  AddAppPageBack(page, EnumName(which) + "Title", title, colour);
+  app.Background = page.Find("PageBack")->Get<Sprite>();
   const float height = kListTop - kListBottom;
   Node& list = AddPanel(page, "List", {.depth = 63}).node();
   list.SetPosition({0, (kListTop + kListBottom) / 2});
@@ -338,12 +335,8 @@ constexpr const char* kBullets[] = {"80s Arcade room: 8 items", "Duruz, a fluffy
 
 void BuildBundle(Node& page, const HudScreen& hud, Node& ui) {
   AppStoreBundle& app = page.Add<AppStoreBundle>();
-  app.Background = &AddSliced(page, "Back", "PhoneScreen", {}, kScreen, 0);
-  Sprite& bar =
-      AddSliced(page, "TitleBar", "PhoneTitleBar", {0, kScreen.y / 2 - kTitleHeight / 2}, {kScreen.x, kTitleHeight}, 2);
-  bar.SetColour(theme::kViolet);
-  AddLabel(bar.node(), "StoreBundleTitle",
-           {.at = {0, -10}, .size = {400, 48}, .text = "BUNDLES", .style = theme::kTitle, .depth = 3});
+  AddAppPageBack(page, "StoreBundleTitle", "BUNDLES", theme::kViolet);
+  app.Background = page.Find("PageBack")->Get<Sprite>();
 
   Node& offer = AddPanel(page, "WelcomeBundle", {.depth = 63}).node();
   offer.SetPosition({0, -30});

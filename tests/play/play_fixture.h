@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -20,8 +21,16 @@ class Play : public ::testing::Test {
   Driver::Options Options() const {
     Driver::Options options;
     options.data_dir = folder_.string();
+    options.config = config_;
     if (!now_.empty()) options.now = now_;
     return options;
+  }
+
+  // From now on the game starts with this config.json (the driver is started again, not launched).
+  void UseConfig(const std::string& json) {
+    config_ = (folder_ / "config.json").string();
+    std::ofstream(config_) << json;
+    Restart();
   }
 
   // Runs a command; a failed one fails the test with its error.
@@ -95,6 +104,7 @@ class Play : public ::testing::Test {
     return folder;
   }
   std::filesystem::path folder_;
+  std::string config_;
   std::string now_;
   std::unique_ptr<Driver> driver_;
 };
