@@ -97,7 +97,7 @@ void WelcomeBundleManager::ShowBundlePanel() {
   CreateBundleCountdownTimer();
   SetAvailable(SpecialBundles::WelcomeBundle1);
   RebuildSpecialRows();
-  ForceClick(ClickButton::BundleIcon, true, [self = Handle<WelcomeBundleManager>(this)] {
+  ForceClick(ClickButton::BundleIcon, false, [self = Handle<WelcomeBundleManager>(this)] {
     if (!self) return;
     self->beingShownBundle = false;
     self->OpenBundleApp();

@@ -382,6 +382,11 @@ void BuildBundle(Node& page, const HudScreen& hud, Node& ui) {
     if (BundleIcon* icon = place->Get<BundleIcon>()) {
       manager.bundleIconButton = icon;
       manager._sprHandPoint = icon->hand;
+      // The offer's own hand points at the icon from its left, clear of the countdown under it.
+      if (Sprite* hand = icon->hand.get()) {
+        hand->node().SetPosition({-58, -34});
+        hand->node().SetShown(false);
+      }
     }
     if (Node* target = place->Find("OfferIcon")) {
       manager.bundleGO = target;
