@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "services/android_helpers.h"
 #include "services/quorvel_analytics.h"
+#include "services/tivvet_news_client.h"
 
 namespace gh {
 
@@ -131,13 +132,10 @@ void AppFreeStuff::Clicked(Object* item) {
     case StoreFreeItem::EnableBannerAds:
       BannerAdsToggle(*row);
       break;
-    case StoreFreeItem::MoreGames: {
-      const std::string site = SettingText(kMoreGamesSite);
-      if (!site.empty())
-        if (PlatformHost* host = PlatformHost::InstanceIfAny())
-          host->platform().device().OpenUrl(site + "/more_games/?bundle_id=glimmerhoard&platform=ios");
+    case StoreFreeItem::MoreGames:
+      // As on an Android phone: the publisher's own screen of its games, which pays nothing.
+      TivvetNewsClient::ShowMoreGames();
       break;
-    }
     default:
       break;
   }

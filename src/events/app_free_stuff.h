@@ -34,10 +34,8 @@ class AppFreeStuff : public AppBase {
   static constexpr S kTwitterPage{"links.twitterPage", "", "Web page of the developer on the short-message site"};
   static constexpr S kVideoId{"links.videoId", "", "Id of the short video about bitcoins"};
   static constexpr S kVideoPage{"links.videoPage", "", "Web address of the short video about bitcoins"};
-  static constexpr S kMoreGamesSite{"links.moreGamesSite", "", "Site of the publisher's more-games page"};
-  static constexpr SettingInfo kSettings[] = {kInstagramUser,  kInstagramPage, kForumName,    kForumPage,
-                                              kFacebookPageId, kFacebookPage,  kTwitterUser,  kTwitterPage,
-                                              kVideoId,        kVideoPage,     kMoreGamesSite};
+  static constexpr SettingInfo kSettings[] = {kInstagramUser, kInstagramPage, kForumName,   kForumPage, kFacebookPageId,
+                                              kFacebookPage,  kTwitterUser,   kTwitterPage, kVideoId,   kVideoPage};
 
   std::function<MenuItemStoreFreeStuff&(Node& grid, const std::string& name, bool first)> MakeRow;
   Handle<Node> gridMenu;
