@@ -235,6 +235,68 @@ TEST_F(Bundle, BoughtItGivesEverythingOnceAndTheOfferEnds) {
   EXPECT_EQ(Read([](PanelMain&) { return AppStorePets::Instance()->GetUnlockedBonus(); }), 40) << "Duruz";
 }
 
+// The boosts page lists the auto miner owned, with its switch, and the next one to buy; Struck Gold takes its
+// Deraravuv only once the player is ready.
+TEST_F(Shop, TheAutoMinerLadderShowsTheOwnedLevelWithItsSwitchAndTheNext) {
+  Do({"set", "GHDAT_51", 3});
+  Arrive();
+  Read([](PanelMain& m) {
+    m.VeriduviChange(CoinSourceType::none, 29);
+    return 0;
+  });
+  OpenPage("OpenStoreSupercharge");
+  Do({"press", nlohmann::json::array({0, -150}), 0});
+  for (int i = 1; i <= 5; ++i) Do({"move", nlohmann::json::array({0, -150 + 80 * i}), 0});
+  Do({"release", 0});
+  Wait(2);
+  std::vector<std::string> miners;
+  const nlohmann::json screen = Look();
+  for (const auto& label : screen["labels"])
+    if (label["text"].get<std::string>().starts_with("Auto Miner")) miners.push_back(label["text"]);
+  EXPECT_EQ(miners, (std::vector<std::string>{"Auto Miner 3.0", "Auto Miner 4.0"}));
+  Tap("StoreSCharge_Item 007 Price");  // the owned 3.0: its switch
+  Wait(0.5);
+  EXPECT_FALSE(Read([](PanelMain& m) { return m._IAPAutoMinerEnabled; }));
+  EXPECT_EQ(Get("GHDAT_103"), 0);
+  EXPECT_FALSE(Shows("PurchaseConfirm")) << "an owned auto miner is not sold again";
+
+  Do({"press", nlohmann::json::array({0, 150}), 0});
+  for (int i = 1; i <= 5; ++i) Do({"move", nlohmann::json::array({0, 150 - 80 * i}), 0});
+  Do({"release", 0});
+  Wait(1);
+  Tap("StoreSCharge_Item 003 Hb");  // Struck Gold
+  Wait(0.5);
+  EXPECT_EQ(Text("LabelTitle"), "FINGERS READY?");
+  Tap("PopupButton1");  // CANCEL
+  Wait(0.5);
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 30) << "cancelled, nothing taken";
+  Tap("StoreSCharge_Item 003 Hb");
+  Wait(0.5);
+  Tap("PopupButton3");  // START!
+  Wait(0.5);
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 15);
+  EXPECT_NE(Read([](PanelMain& m) { return int(m._currentTapBuff); }), 0);
+}
+
+// The exchange follows the income; it greets a first visitor once, and what it pays is kept through a crash.
+TEST_F(Shop, TheExchangePaysThreeMinutesOfIncomePerVeriduviAndKeepsIt) {
+  Do({"set", "GHDAT_DBI_1-108", 1});  // one lottery ticket: 4 coins a second
+  Arrive();
+  OpenPage("OpenStoreExchange");
+  EXPECT_EQ(Text("LabelTitle"), "EXCHANGE RATES");
+  PassPopups();
+  EXPECT_EQ(Text("Name"), "360 b") << "4 coins a second, three minutes, half a rate for one Veriduvi";
+  Tap("StoreExchange_Item 000 Hb");
+  Wait(0.2);
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), 0);
+  Do({"crash"});
+  Restart();
+  Arrive();
+  EXPECT_GE(Read([](PanelMain& m) { return m._currentBTC + m.PendingCoins() + m.OfflineUncollected(); }), 360);
+  OpenPage("OpenStoreExchange");
+  EXPECT_NE(Text("LabelTitle"), "EXCHANGE RATES") << "the greeting comes once";
+}
+
 // Installed afresh, the game gets back from the store what lasts (upgrades, the cat, the bundle), never packs or
 // spins, and tells the player once the character is made.
 TEST_F(Shop, AFreshInstallGetsBackWhatLastsAndNoPacks) {
