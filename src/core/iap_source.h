@@ -31,24 +31,25 @@ enum class IAPSource : int {
 
 template <>
 struct EnumTable<IAPSource> {
+  using enum IAPSource;
   static constexpr std::pair<IAPSource, std::string_view> entries[] = {
-      {IAPSource::none, "none"},
-      {IAPSource::HbShop, "HbShop"},
-      {IAPSource::SuperchargeStore, "SuperchargeStore"},
-      {IAPSource::DorOzevoUI, "DorOzevoUI"},
-      {IAPSource::InvestMakePerm, "InvestMakePerm"},
-      {IAPSource::OfflineUpgrade, "OfflineUpgrade"},
-      {IAPSource::ReinvestUnlock, "ReinvestUnlock"},
-      {IAPSource::StandardSpin, "StandardSpin"},
-      {IAPSource::Casino, "Casino"},
-      {IAPSource::CardReveal, "CardReveal"},
-      {IAPSource::CharCustomize, "CharCustomize"},
-      {IAPSource::BuyEventItem, "BuyEventItem"},
-      {IAPSource::BuyPet, "BuyPet"},
-      {IAPSource::BuyCat, "BuyCat"},
-      {IAPSource::WelcomeBundle1, "WelcomeBundle1"},
-      {IAPSource::QVNews, "QVNews"},
-      {IAPSource::SBSale, "SBSale"},
+      {none, "none"},
+      {HbShop, "HbShop"},
+      {SuperchargeStore, "SuperchargeStore"},
+      {DorOzevoUI, "DorOzevoUI"},
+      {InvestMakePerm, "InvestMakePerm"},
+      {OfflineUpgrade, "OfflineUpgrade"},
+      {ReinvestUnlock, "ReinvestUnlock"},
+      {StandardSpin, "StandardSpin"},
+      {Casino, "Casino"},
+      {CardReveal, "CardReveal"},
+      {CharCustomize, "CharCustomize"},
+      {BuyEventItem, "BuyEventItem"},
+      {BuyPet, "BuyPet"},
+      {BuyCat, "BuyCat"},
+      {WelcomeBundle1, "WelcomeBundle1"},
+      {QVNews, "QVNews"},
+      {SBSale, "SBSale"},
   };
 };
 

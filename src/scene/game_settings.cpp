@@ -8,6 +8,7 @@
 #include "goals/store/local_store.h"
 #include "platform/platform_settings.h"
 #include "services/gdpr_accept.h"
+#include "services/online_settings.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -25,6 +26,7 @@ const SettingsRegistry& GameSettings() {
     static const auto store = LocalStore::Settings();
     all.Add(store);
     all.Add(AppFreeStuff::kSettings);
+    all.Add(OnlineSettings());
     return all;
   }();
   return registry;

@@ -9,21 +9,42 @@
 
 namespace gh {
 
-SpriteNames BakedNames() {
-  SpriteNames names;
+namespace {
+
+// Calls back with the atlas, the source's path below the art folder and each sprite and icon name it makes.
+template <class Visit>
+void ForEachSourceName(Visit visit) {
   const std::filesystem::path art = GH_ART_SOURCES;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
     if (entry.path().extension() != ".svg") continue;
-    const std::string atlas = std::filesystem::relative(entry.path(), art).begin()->string();
+    const std::filesystem::path relative = std::filesystem::relative(entry.path(), art);
+    const std::string atlas = relative.begin()->string();
     std::string error;
     auto text = bake::ReadFile(entry.path());
     auto source = text ? bake::SvgSource::Parse(*text, entry.path().stem().string(), error) : std::nullopt;
     EXPECT_TRUE(source) << entry.path() << ": " << error;
     if (!source) continue;
-    for (const auto& sprite : source->Sprites()) names[atlas].insert(sprite.name);
-    if (!source->Icon().empty()) names["ui"].insert(source->Icon());
+    for (const auto& sprite : source->Sprites()) visit(atlas, relative.string(), sprite.name);
+    if (!source->Icon().empty()) visit(std::string("ui"), relative.string(), source->Icon());
+    for (const std::string& alias : source->IconAliases()) visit(std::string("ui"), relative.string(), alias);
   }
+}
+
+}  // namespace
+
+SpriteNames BakedNames() {
+  SpriteNames names;
+  ForEachSourceName(
+      [&](const std::string& atlas, const std::string&, const std::string& name) { names[atlas].insert(name); });
   return names;
+}
+
+std::map<std::string, std::map<std::string, std::set<std::string>>> SpriteOrigins() {
+  std::map<std::string, std::map<std::string, std::set<std::string>>> origins;
+  ForEachSourceName([&](const std::string& atlas, const std::string& file, const std::string& name) {
+    origins[atlas][name].insert(file);
+  });
+  return origins;
 }
 
 bool Has(const std::set<std::string>& atlas, const std::string& name) {

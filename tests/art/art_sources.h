@@ -13,6 +13,10 @@ using SpriteNames = std::map<std::string, std::set<std::string>>;  // atlas -> t
 // Every sprite, frame, part and icon that the SVG files below the art folder make, by atlas; icons go to "ui".
 SpriteNames BakedNames();
 
+// For every atlas and sprite name, the art sources (relative to the art folder) that make it; the baker refuses a
+// name that more than one makes.
+std::map<std::string, std::map<std::string, std::set<std::string>>> SpriteOrigins();
+
 // As a sprite is looked up by name: the sprite itself, or the first frame of an animation of that name.
 bool Has(const std::set<std::string>& atlas, const std::string& name);
 
