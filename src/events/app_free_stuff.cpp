@@ -13,6 +13,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/android_helpers.h"
+#include "services/app_notifications.h"
 #include "services/quorvel_analytics.h"
 #include "services/tivvet_news_client.h"
 
@@ -198,7 +199,7 @@ void AppFreeStuff::Congratulate(const std::string& text, CoinSourceType source, 
 void AppFreeStuff::StartPushEnable(std::function<void(int)> aDone) {
   PanelMain* main = PanelMain::InstanceIfAny();
   if (!main) return;
-  if (MySettings::Load(SaveKeys::settingRemoteNotifications, false)) {
+  if (AppNotifications::isRemoteNotificationEnabled()) {
     if (aDone) aDone(0);
     return;
   }
@@ -228,7 +229,7 @@ void AppFreeStuff::StartPushEnable(std::function<void(int)> aDone) {
       if (button == 3 && mm) {
         mm->EventEnsureTime(5);
         mm->neighbours().ClosePhone();
-        mm->neighbours().Notify("AppNotifications.EnableRemoteAward");
+        if (AppNotifications* notifications = AppNotifications::InstanceIfAny()) notifications->EnableRemoteAward();
         if (aDone) aDone(1);
       } else if (aDone) {
         aDone(0);
@@ -245,7 +246,7 @@ void AppFreeStuff::OnPushEnabled() {
 }
 
 void AppFreeStuff::EnablePush(MenuItemStoreFreeStuff&) {
-  if (MySettings::Load(SaveKeys::settingRemoteNotifications, false))
+  if (AppNotifications::isDeviceTokenAvailable())
     AwardPushReward(true);
   else
     StartPushEnable({});

@@ -475,6 +475,10 @@ bool StoreHear(std::string_view what, std::string_view detail) {
     MyPurchases::AddRestored(std::string(detail));
   } else if (what == "AppStoreSpecial.UpdateUpgradeItems") {
     if (special) special->UpdateUpgradeItems();
+  } else if (what == "AppFreeStuff.OnPushEnabled") {
+    if (AppFreeStuff* free = AppFreeStuff::Instance()) free->OnPushEnabled();
+  } else if (what == "AppFreeStuff.Debug_ResetAllFreeStuff") {
+    if (AppFreeStuff* free = AppFreeStuff::Instance()) free->Debug_ResetAllFreeStuff();
   } else if (what == "AppFreeStuff.StartPushEnable") {
     if (AppFreeStuff* free = AppFreeStuff::Instance()) free->StartPushEnable({});
   } else if (what == "MyPurchases.ShowRestored") {
