@@ -6,9 +6,10 @@
 // ChangeEraFrameHold: the same change in a game that draws every frame into an offscreen picture the size of a
 // phone's screen, with SDL's software renderer. Pages nothing draws from are dropped after half a second, so every
 // change meets its era's pictures unloaded, and they all load on the first frame after it (a journey spreads them
-// over two). Its time is the longest frame after each change, from the game's step to the drawn picture; the
-// counters give the longest of all ("worst_frame_ms"), an ordinary frame before the change ("steady_frame_ms") and
-// the pages that the longest frame loaded. The budget is 100 ms.
+// over two). Its time is the longest that loading pictures held one frame after each change; the budget is 100 ms.
+// The counters give the longest of all ("worst_load_ms") with the pages it loaded, and, for scale, the longest whole
+// frame after a change and an ordinary one before it, step and drawing included ("worst_frame_ms",
+// "steady_frame_ms"): the software renderer draws far slower than a phone's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,7 +96,7 @@ void ChangeEraFrameHold(benchmark::State& state) {
     renderer->EndFrame();
     return std::chrono::steady_clock::now() - start;
   };
-  double worst = 0, worstPages = 0;
+  double worstLoad = 0, worstPages = 0, worstFrame = 0;
   std::vector<double> steady;
   size_t next = 0;
   for (auto _ : state) {
@@ -107,19 +108,20 @@ void ChangeEraFrameHold(benchmark::State& state) {
       break;
     }
     state.ResumeTiming();
-    double longest = 0, longestPages = 0;
+    double longestLoad = 0;
     for (int i = 0; i < 20; ++i) {
-      const int before = renderer->LoadedPages();
-      const double ms = Milliseconds(frame());
-      if (ms > longest) longest = ms, longestPages = renderer->LoadedPages() - before;
+      worstFrame = std::max(worstFrame, Milliseconds(frame()));
+      const RenderStats& stats = renderer->Stats();
+      if (stats.pageLoadMs > longestLoad) longestLoad = stats.pageLoadMs;
+      if (stats.pageLoadMs > worstLoad) worstLoad = stats.pageLoadMs, worstPages = stats.pagesLoaded;
     }
-    state.SetIterationTime(longest / 1000);
-    if (longest > worst) worst = longest, worstPages = longestPages;
+    state.SetIterationTime(longestLoad / 1000);
   }
   std::nth_element(steady.begin(), steady.begin() + long(steady.size() / 2), steady.end());
-  state.counters["worst_frame_ms"] = worst;
+  state.counters["worst_load_ms"] = worstLoad;
+  state.counters["pages_then"] = worstPages;
+  state.counters["worst_frame_ms"] = worstFrame;
   state.counters["steady_frame_ms"] = steady.empty() ? 0 : steady[steady.size() / 2];
-  state.counters["pages_loaded_then"] = worstPages;
 }
 BENCHMARK(ChangeEraFrameHold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
