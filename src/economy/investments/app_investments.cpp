@@ -11,6 +11,7 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/smart_phone.h"
 #include "data/game_db.h"
+#include "economy/eras/era_manager.h"
 #include "economy/investments/menu_item_investments.h"
 #include "engine/base/composite_format.h"
 #include "engine/scene/node.h"
@@ -23,7 +24,6 @@ namespace gh {
 namespace {
 
 constexpr const char* kFullViewTween = "FullViewAnimation";
-constexpr const char* kEraNames[] = {"Modern", "Prehistoric", "Futuretopia", "Fantasy"};
 constexpr const char* kOfflinePermSkus[] = {"Sku_OfflinePerm1", "Sku_OfflinePerm2", "Sku_OfflinePerm3",
                                             "Sku_OfflinePerm4"};
 
@@ -64,6 +64,9 @@ void AppInvestments::CreateItemList() {
 void AppInvestments::OnShown() {
   AppBase::OnShown();
   isOpen = true;
+  // A full view left open when the app closed is gone, and with it its claim on the back key.
+  isFullViewVisible = false;
+  scene().tweens().Kill(kFullViewTween);
   if (Node* view = FullView.get()) view->SetShown(false);
   UpdateAllBonuses();
 }
@@ -135,8 +138,12 @@ MenuItemInvestments* AppInvestments::RowOf(const std::string& name) const {
   return nullptr;
 }
 
+void AppInvestments::Click_FullView_Buy() {
+  if (InvestmentEntry* entry = FullViewEntry()) Click_FullView_Buy(*entry);
+}
+
 void AppInvestments::FullView_UpdateItem(InvestmentEntry& ie) {
-  if (MenuItemInvestments* row = RowOf(ie.name)) row->UpdateItem();
+  if (MenuItemInvestments* row = ie.menuItem.get()) row->UpdateItem();
   PanelMain* main = PanelMain::InstanceIfAny();
   if (!main) return;
   const std::vector<InvestmentEntry>& list = main->gameDB()._dbInvestments;
@@ -233,11 +240,14 @@ void AppInvestments::Click_FullView_Upgrade(InvestmentEntry& ie) {
 }
 
 void AppInvestments::Click_FullView_Upgrade() {
+  if (InvestmentEntry* entry = FullViewEntry()) Click_FullView_Upgrade(*entry);
+}
+
+InvestmentEntry* AppInvestments::FullViewEntry() const {
   PanelMain* main = PanelMain::InstanceIfAny();
-  if (!main || ieCurrentFullView < 0) return;
+  if (!main || ieCurrentFullView < 0) return nullptr;
   std::vector<InvestmentEntry>& list = main->gameDB()._dbInvestments;
-  if (ieCurrentFullView < static_cast<int>(list.size()))
-    Click_FullView_Upgrade(list[static_cast<size_t>(ieCurrentFullView)]);
+  return ieCurrentFullView < static_cast<int>(list.size()) ? &list[static_cast<size_t>(ieCurrentFullView)] : nullptr;
 }
 
 void AppInvestments::Click_FullView_MakePerm() {
@@ -251,7 +261,7 @@ void AppInvestments::Click_FullView_MakePerm() {
   PopupRequest popup{.style = "Main",
                      .title = "BUY OFFLINE PERMANENT",
                      .text = Format("Would you like to make Offline investment levels never reset in {1} era for {0}?",
-                                    price, kEraNames[eraNumber - 1]),
+                                    price, EraManager::GetFriendlyName(GameEra::none)),
                      .icon = "IconSC_OfflinePermanentBig",
                      .button1 = "NAH",
                      .button3 = "SURE!"};
