@@ -132,6 +132,8 @@ class PanelMain : public Singleton<PanelMain> {
   Sequence BottomBarAdjustCR();
   Sequence TallScreenFollowUpCR();
   Sequence TallscreenAdjustPreviewCR();
+  // Waits frame by frame until neither a dialog nor the offline popup shows, then opens the app on the phone.
+  Sequence OpenAppWhenClearCR(std::string app);
 
   // ---- Frame loop, passive income and bonus ----
   double GetBonusModifier(bool bOffline);
@@ -217,6 +219,8 @@ class PanelMain : public Singleton<PanelMain> {
   void ResetGameTaskReward(int64_t taskHbReward);
   void OnEraPreChange(bool bCloudLoad);
   void OnEraChanged();
+  // After a cloud restore has written its values: the game reloads the restored era, character and day.
+  void OnCloudRestored();
   void WelcomeBundle1BuyActions();
   void WelcomeBundle1RestoreActions();
   void VerifyLinkedIAPs();
@@ -255,6 +259,10 @@ class PanelMain : public Singleton<PanelMain> {
 
   // The game clock: seconds since the scene started, standing still while paused or frozen.
   float Now() const;
+  // Runs a sequence on the controller: it goes on when the component that started it is gone.
+  void RunSequence(Sequence sequence) { StartSequence(std::move(sequence)); }
+  // A draw from the game's generator, lo included and hiExclusive not.
+  int DrawInt(int lo, int hiExclusive) { return RandomInt(lo, hiExclusive); }
   // The era being played, and its name as players read it ("Modern").
   GameEra CurrentEra() const;
   std::string EraName() const;

@@ -18,6 +18,7 @@ class Platform;
 class SaveStore;
 class Scene;
 class UiSystem;
+class LocalOnlineServices;
 
 class Game {
  public:
@@ -34,6 +35,8 @@ class Game {
   AudioSystem& audio() { return *audio_; }
   SaveStore& save() { return *save_; }
   Platform& platform() { return platform_; }
+  // The local stand-ins of the phone's online services (tests may tell them to fail).
+  LocalOnlineServices& online() { return *online_; }
 
   // One frame of that many seconds; input has been given to ui() before.
   void Frame(float dt);
@@ -68,6 +71,9 @@ class Game {
 
   Platform& platform_;
   std::unique_ptr<SaveStore> save_;
+  std::unique_ptr<LocalOnlineServices> online_;
+  class Capture;
+  std::unique_ptr<Capture> capture_;
   std::unique_ptr<class PlatformTimeSource> time_;
   NumberCulture culture_;
   std::unique_ptr<Scene> scene_;

@@ -63,7 +63,8 @@ void AppHelp::SetPage() {
   if (Label* content = _LabelContent.get()) content->SetText(page.text);
   if (Label* title = _LabelTitle.get()) title->SetText(page.title);
   if (_CurrentPage == _TotalPages)
-    if (GameText* text = GameText::InstanceIfAny()) text->HiddenVeriduvi(SaveKeys::firstHelpLastPage, _ButtonNext.get());
+    if (GameText* text = GameText::InstanceIfAny())
+      text->HiddenVeriduvi(SaveKeys::firstHelpLastPage, _ButtonNext.get());
 }
 
 void AppHelp::Click_Prev() {

@@ -254,8 +254,9 @@ void AppSettings::Click_DebugFastMode() {
   PanelMainNeighbours* n = Neighbours();
   if (!main || !n) return;
   main->DebugFastModeToggle();
-  n->ShowPopup(
-      {.style = "Phone", .text = std::string("Fast Mode on: ") + (main->_DebugFastMode ? "True" : "False"), .button2 = "OK!"});
+  n->ShowPopup({.style = "Phone",
+                .text = std::string("Fast Mode on: ") + (main->_DebugFastMode ? "True" : "False"),
+                .button2 = "OK!"});
 }
 
 void AppSettings::Submit_Level(const std::string& text) {
