@@ -198,9 +198,12 @@ void BuildFullView(Node& page, AppInvestments& app) {
   app.goFVButtonUpgrade = &upgrade.node();
   app.labelFVButtonUpgrade = upgrade.node().Find("Caption")->Get<Label>();
 
-  Button& perm =
-      AddButton(card, "FullViewPerm",
-                {.at = {0, -256}, .size = {300, 60}, .caption = "MAKE PERMANENT", .colours = theme::kVioletButton});
+  Button& perm = AddButton(card, "FullViewPerm",
+                           {.at = {0, -256},
+                            .size = {300, 60},
+                            .caption = "MAKE PERMANENT",
+                            .colours = theme::kVioletButton,
+                            .icon = "IconSC_OfflinePermanent"});
   perm.OnClick(app, &AppInvestments::Click_FullView_MakePerm);
   app.goFVButtonPerm = &perm.node();
   app.labelFVTip = &AddLabel(card, "FullViewTip",
