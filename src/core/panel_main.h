@@ -255,6 +255,9 @@ class PanelMain : public Singleton<PanelMain> {
 
   // The game clock: seconds since the scene started, standing still while paused or frozen.
   float Now() const;
+  // The game's seeded draws, shared by every surprise so that one seed gives one game.
+  float RandomRange(float lo, float hi);
+  int RandomInt(int lo, int hiExclusive);
 
   // ---- Widgets, set by the play screen ----
   Handle<Label> _LabelBTC, _LabelSpeed, _LabelVeriduvi, _LabelTopStatus, _LabelInvestStatus, _LabelTapStatus,
@@ -360,8 +363,6 @@ class PanelMain : public Singleton<PanelMain> {
   void DespawnAllCoins(bool creditVeriduvi);
   void ApplyBoxReward(BoxShuffle kind, Node* goSpawnPoint);
   void LoadOwnedFeatures();
-  float RandomRange(float lo, float hi);
-  int RandomInt(int lo, int hiExclusive);
   std::string EraName() const;
   GameEra CurrentEra() const;
 

@@ -11,6 +11,7 @@
 #include "core/smart_phone.h"
 #include "core/timer_manager.h"
 #include "economy/boost/ad_boost.h"
+#include "economy/eras/era_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/number_culture.h"
@@ -27,12 +28,15 @@
 #include "presentation/atlas_manager.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
+#include "scene/achievements_screen.h"
 #include "scene/banner_screen.h"
 #include "scene/boost_screen.h"
+#include "scene/card_event_screen.h"
 #include "scene/casino_screen.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
 #include "scene/disclaimer_screen.h"
+#include "scene/drone_screen.h"
 #include "scene/email_screen.h"
 #include "scene/game_neighbours.h"
 #include "scene/hud_screen.h"
@@ -123,6 +127,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
   services.Add<ServerSettings>();
+  services.Add<EraManager>();
   VideoMediation& ads = services.Add<VideoMediation>();
   services.Add<TivvetNewsLibrary>();
   services.Add<TivvetNewsClient>();
@@ -133,6 +138,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   PanelMain& main = BuildPlayScreen(ui);
   main.SetNeighbours(MakeGameNeighbours());
   Avatar& avatar = BuildRoomScreen(main.node());
+  BuildDroneScreen(ui, main);
   const HudScreen hud = BuildHudScreen(ui);
   BuildPhoneScreen(ui, hud, main);
   if (SmartPhone* phone = SmartPhone::InstanceIfAny()) BuildCasinoScreen(ui, *phone);
@@ -140,11 +146,13 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   BuildBoostScreen(ui, hud);
   BuildBannerScreen(ui);
   BuildTasksScreen(ui, hud, main);
+  BuildAchievementsScreen(ui);
   BuildCustomizerScreen(ui, avatar);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);
   BuildSpeechBubbleScreen(ui);
   BuildOfflineScreen(ui);
+  BuildCardEventScreen(ui);
   BuildPopupScreen(ui);
   BuildEmailScreen(ui, hud);
   ads.SetService(&BuildSponsorBreakScreen(ui));

@@ -6,10 +6,14 @@
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
 #include "economy/boost/ad_boost.h"
+#include "economy/eras/time_travel_sequence.h"
+#include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "events/offline_rewards.h"
+#include "events/random_event.h"
+#include "events/shipping_box.h"
 #include "goals/tasks/task_system.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -17,9 +21,12 @@
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
 #include "presentation/speech_bubble.h"
+#include "scene/achievements_screen.h"
 #include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/time_travel_screen.h"
+#include "scene/upgrades_screen.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -109,6 +116,25 @@ class GameNeighbours : public PanelMainNeighbours {
     if (OfflineRewards* popup = OfflineRewards::InstanceIfAny()) popup->Show(amount, seconds);
   }
 
+  // The card events and the drone.
+  bool RandomEventExists() const override { return RandomEvent::InstanceIfAny() != nullptr; }
+  bool RandomEventVisible() const override { return RandomEvent::isVisible(); }
+  void RandomEventShow() override {
+    if (RandomEvent* event = RandomEvent::InstanceIfAny()) event->Show();
+  }
+  bool BoxHolding() const override { return ShippingBox::isHolding(); }
+  bool BoxFastAutoMode() const override { return ShippingBox::isFastAutoMode(); }
+  void BoxDroneSound(bool on) override { ShippingBox::DroneSoundLoop(on); }
+  void BoxCloseOrHide() override { ShippingBox::CloseOrHide(); }
+  void BoxSetVisible(bool visible) override { ShippingBox::SetVisible(visible); }
+  void NotifySurprises(std::string_view what) {
+    if (what == "RandomEvent.OnEraChange") {
+      if (RandomEvent* event = RandomEvent::InstanceIfAny()) event->OnEraChange();
+    } else if (what == "ShippingBox.OnBitcoinWarningDone") {
+      ShippingBox::OnBitcoinWarningDone();
+    }
+  }
+
   // The game server's time; the device's when there is no server.
   std::optional<DateTime> ServerTime() const override {
     return ServerSettings::InstanceIfAny() ? ServerSettings::ServerTimeNow() : PanelMainNeighbours::ServerTime();
@@ -133,6 +159,11 @@ class GameNeighbours : public PanelMainNeighbours {
   void CheckTaskComplete() override {
     if (TaskSystem* tasks = TaskSystem::InstanceIfAny()) tasks->CheckTaskComplete();
   }
+  double ReinvestUnlockBonus() const override {
+    const AppReinvest* app = AppReinvest::Instance();
+    return app ? app->GetUnlockedBonus() / 100 : 0;
+  }
+  bool TimeTraveling() const override { return TimeTravelSequence::isTraveling(); }
   bool CurrentTaskIsReinvest() const override {
     const TaskSystem* tasks = TaskSystem::InstanceIfAny();
     return tasks && tasks->CurrentTaskIsReinvest();
@@ -171,11 +202,17 @@ class GameNeighbours : public PanelMainNeighbours {
   // The video boost.
   double AdBoostValue() const override { return AdBoost::BoostValue(); }
   bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
+  // The coin bonus of the achievements reached.
+  double AchievementBonus() const override { return gh::AchievementBonus(); }
 
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
+    AchievementsHear(what, detail);
+    NotifySurprises(what);
     InvestmentsHear(what, detail);
+    UpgradesHear(what, detail);
     EventsHear(what, detail);
+    ErasHear(what, detail);
   }
 };
 

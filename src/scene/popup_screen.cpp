@@ -279,6 +279,7 @@ PopupWindow& BuildPopupScreen(Node& ui) {
                         .highlight = 0.2f,
                         .depth = 2});
   ribbon.AnchorTo(Edge::Centre, 0, Edge::Top, 22);
+  popup.TitleRibbon = &ribbon.node();
   popup.LabelTitle = &AddLabel(fg, "LabelTitle", {.size = {290, 46}, .style = theme::kTitle, .depth = 3});
   popup.LabelTitle->AnchorTo(Edge::Centre, 0, Edge::Top, 16);
   TextStyle body = theme::kBody;
@@ -288,7 +289,7 @@ PopupWindow& BuildPopupScreen(Node& ui) {
   popup.LabelStats = &AddLabel(fg, "LabelStats", {.at = {0, 0}, .size = {460, 460}, .style = body, .depth = 10});
   popup.LabelStats->node().SetShown(false);
   popup.Icon = &AddSprite(fg, "Icon", {.depth = 8});
-  popup.Icon->AnchorTo(Edge::Centre, 0, Edge::Top, -92);
+  popup.Icon->AnchorTo(Edge::Centre, 0, Edge::Top, -PopupWindow::kIconTop);
   BuildLegend(fg, popup);
   Node& email = fg.AddChild("EmailRewards");
   popup._EmailRewards = &email;

@@ -114,6 +114,7 @@ TEST_F(Investing, ThreeLotteryTicketsAndTwoComicBooksEarn108KbInAnHourAway) {
   Wait(3600);
   Arrive();
   if (Shows("OfflineCollect")) {
+    Wait(1.5);  // the amount counts up first
     EXPECT_TRUE(ShowsText("108 Kb"));
     return;
   }

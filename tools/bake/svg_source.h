@@ -47,6 +47,8 @@ class SvgSource {
   const SvgSlices& Slices() const { return _slices; }
   // Empty when the drawing has no icon.
   const std::string& Icon() const { return _icon; }
+  // Further names of the same icon, for screens that know it by another name.
+  const std::vector<std::string>& IconAliases() const { return _iconAliases; }
   // The region the icon shows: data-icon-view, or the whole drawing.
   const SvgBox& IconView() const { return _iconView ? *_iconView : _viewBox; }
   std::string IconCss() const;
@@ -67,6 +69,7 @@ class SvgSource {
   SvgUnit _unit = SvgUnit::AtlasDefault;
   SvgSlices _slices;
   std::string _icon;
+  std::vector<std::string> _iconAliases;
   std::optional<SvgBox> _iconView;
   int _frames = 0;  // zero: not an animation
   std::vector<Part> _parts;

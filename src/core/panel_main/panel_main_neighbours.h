@@ -107,6 +107,8 @@ class PanelMainNeighbours {
   virtual bool CurrentEventGivesBoxItems() const { return false; }
   virtual void EventItemUnlockRandom() {}
   virtual bool SnowEventActive() const { return false; }
+  // The store event that runs now ("Christmas2020"), or empty.
+  virtual std::string CurrentStoreEvent() const { return {}; }
   // Offline Permanent owned for the era being played.
   virtual bool OfflinePermOwned() const { return false; }
   // The line the character says at the first unit of an investment.

@@ -190,10 +190,8 @@ void PanelMain::ResetGame(bool bReinvest) {
   popup.paysOnClose = true;
   popup.callback = [self = Handle<PanelMain>(this), keepTask](int button, const std::string&) {
     if (!self) return;
-    if (button == 1) {
-      self->_neighbours->Notify("MySocial.ShareScreen", "Reinvest");
-      return;
-    }
+    // Sharing closes the dialog too: the next task starts whichever button ended it.
+    if (button == 1) self->_neighbours->Notify("MySocial.ShareScreen", "Reinvest");
     if (self->_StatReinvests > 0 && !MySettings::Load(SaveKeys::firstResetWithBonus, false)) {
       self->_neighbours->ShowPopup({.style = "Phone",
                                     .title = "SKIP UNLOCKED",

@@ -13,6 +13,7 @@
 #include "core/platform_host.h"
 #include "core/quorvel.h"
 #include "data/game_db.h"
+#include "economy/eras/era_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
@@ -22,17 +23,11 @@
 
 namespace gh {
 
-// The era manager's part of the game database's needs, until the era manager itself arrives: the era is the save
-// store's current one, read from the save at start-up.
+// What the game database asks of the running game: the era comes from the era manager, read from the save at
+// start-up.
 class PanelMain::DBHost : public GameDB::Host {
  public:
-  void EraInit() override {
-    SaveStore* store = SaveStore::Current();
-    if (!store) return;
-    int era = MySettings::Load(SaveKeys::EraCurrent, int(GameEra::Modern));
-    if (era < int(GameEra::Modern) || era > int(GameEra::Fantasy)) era = int(GameEra::Modern);
-    store->currentEra = GameEra(era);
-  }
+  void EraInit() override { EraManager::Init(); }
   GameEra CurrentEra() const override {
     SaveStore* store = SaveStore::Current();
     return store && store->currentEra != GameEra::none ? store->currentEra : GameEra::Modern;

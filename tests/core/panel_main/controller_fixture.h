@@ -31,6 +31,7 @@ class RecordingNeighbours : public PanelMainNeighbours {
   bool everythingThere = true, tutorialDone = true, phoneOpen = false, popupVisible = false, offlineVisible = false,
        cardVisible = false, customizer = false, traveling = false, consent = true;
   std::vector<std::pair<double, int64_t>> offlineOffers;
+  int nextTasks = 0;  // asks for the next task
 
   void Advance(double seconds) {
     const TimeSpan span = TimeSpan::FromSeconds(seconds);
@@ -57,6 +58,7 @@ class RecordingNeighbours : public PanelMainNeighbours {
   bool RandomEventExists() const override { return everythingThere; }
   bool RandomEventVisible() const override { return cardVisible; }
   void RandomEventShow() override { notes.push_back("RandomEvent.Show"); }
+  void CheckNextTask() override { ++nextTasks; }
   bool OfflinePopupVisible() const override { return offlineVisible; }
   void OfflinePopupShow(double amount, int64_t seconds) override { offlineOffers.push_back({amount, seconds}); }
   bool TimeTraveling() const override { return traveling; }
