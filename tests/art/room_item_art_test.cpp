@@ -20,7 +20,7 @@ using SpriteNames = std::map<std::string, std::set<std::string>>;  // atlas -> t
 
 // Seasonal event groups whose items are not drawn yet. Each must still lack something, so the list shrinks as the
 // art comes in.
-const std::set<int> kEventsStillToDraw = {-511, -513};
+const std::set<int> kEventsStillToDraw = {-511};
 
 SpriteNames BakedNames() {
   SpriteNames names;
