@@ -18,10 +18,6 @@ namespace {
 
 using SpriteNames = std::map<std::string, std::set<std::string>>;  // atlas -> the sprites its sources make
 
-// Seasonal event groups whose items are not drawn yet. Each must still lack something, so the list shrinks as the
-// art comes in.
-const std::set<int> kEventsStillToDraw = {-511};
-
 SpriteNames BakedNames() {
   SpriteNames names;
   const std::filesystem::path art = GH_ART_SOURCES;
@@ -82,20 +78,13 @@ std::vector<std::string> Missing(const DB_RoomUpgradesRow& row, SpriteNames& nam
 
 TEST(RoomItemArt, EveryRowFindsItsSpritesAndIcon) {
   SpriteNames names = BakedNames();
-  std::map<int, int> stillMissingByEvent;
   for (const auto& row : DB_RoomUpgrades::Instance().Rows) {
     if (row._Data.empty()) continue;
     const std::vector<std::string> missing = Missing(row, names);
-    if (kEventsStillToDraw.contains(row._Level)) {
-      stillMissingByEvent[row._Level] += missing.empty() ? 0 : 1;
-      continue;
-    }
     std::string list;
     for (const auto& name : missing) list += " " + name;
     EXPECT_TRUE(missing.empty()) << "ID_" << row._ID << " " << row._Name << " lacks" << list;
   }
-  for (int event : kEventsStillToDraw)
-    EXPECT_GT(stillMissingByEvent[event], 0) << "event " << event << " is drawn now: take it off the list";
 }
 
 TEST(RoomItemArt, APetThatLacksAPoseIsListed) {
