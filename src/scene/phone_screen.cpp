@@ -11,12 +11,16 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
+#include "goals/store/app_store.h"
 #include "platform/config.h"
+#include "presentation/apps/app_more.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
 #include "scene/investments_screen.h"
 #include "scene/reinvest_screen.h"
+#include "scene/store_screen.h"
 #include "scene/time_travel_screen.h"
 #include "scene/upgrades_screen.h"
 
@@ -118,15 +122,6 @@ Button& AddIcon(Node& page, const IconSpec& spec, Vec2 at, SmartPhone& phone, No
   return button;
 }
 
-Node& AddPageBack(Node& page, GHAppSelection folder, const char* title, Color colour) {
-  AddSliced(page, "PageBack", "PhoneScreen", {}, kScreenSize, 1);
-  Sprite& bar = AddSliced(page, "TitleBar", "PhoneTitleBar", {0, kScreenSize.y / 2 - 42}, {kScreenSize.x, 84}, 2);
-  bar.SetColour(colour);
-  AddLabel(bar.node(), EnumName(folder) + "Title",
-           {.at = {0, -10}, .size = {420, 48}, .text = title, .style = theme::kTitle, .depth = 3});
-  return page;
-}
-
 // Links whose address is not set have no icon.
 void AddLinkIcon(Node& page, const char* name, const char* sprite, const char* caption, Vec2 at,
                  const Setting<std::string>& address, SmartPhone& phone, void (SmartPhone::*click)()) {
@@ -142,8 +137,30 @@ void AddLinkIcon(Node& page, const char* name, const char* sprite, const char* c
   button.OnClick(phone, click);
 }
 
+// The More folder: its icons stand in a grid, so that the debug app's icon, shown only to developers, and the links
+// whose addresses are set leave no gaps.
+void BuildMorePage(Node& morePage, SmartPhone& phone, Node* (&badges)[kAppCount + 1]) {
+  AppMore& more = morePage.Add<AppMore>();
+  AddAppPageBack(morePage, "MoreTitle", "MORE", theme::kBlue);
+  Node& icons = morePage.AddChild("MoreIcons");
+  icons.SetPosition(GridAt(0, 3, 170));
+  Grid& grid = icons.Add<Grid>();
+  grid.direction = Grid::Direction::Down;
+  grid.cell = {112, 132};
+  grid.per_line = 3;
+  more.goGrid = &icons;
+  for (const IconSpec& spec : kMoreIcons) AddIcon(icons, spec, {}, phone, badges[static_cast<int>(spec.app)]);
+  more.goDebugApp = icons.Find("OpenMoreDebug");
+  more.goDebugApp->SetShown(false);
+  AddLinkIcon(icons, "OpenMoreReddit", "App-Icon-Reddit", "Forum", {}, GameText::kForumUrl, phone,
+              &SmartPhone::Click_OpenApp_MoreReddit);
+  AddLinkIcon(icons, "OpenMoreMerch", "App-Icon-Merch", "Shop", {}, GameText::kMerchUrl, phone,
+              &SmartPhone::Click_OpenApp_MoreMerch);
+  grid.Reposition();
+}
+
 // The phone, its apps and the game text read the play screen through the controller and its neighbours, and ask
-// them for popups, sounds and credits.
+// them for sounds and credits.
 void WireToController(GameText& text, PanelMain& main) {
   Handle<PanelMain> controller(&main);
   text.AskState.Subscribe(main, [controller](PlayScreenState& s) {
@@ -169,9 +186,7 @@ void WireToController(GameText& text, PanelMain& main) {
     s.secondsSinceLastTouch = m->_timeIdleTimer;
     s.bottomBarYDelta = m->bottomBarYDelta;
   });
-  text.OnPrompt.Subscribe(main, [controller](const PopupRequest& request) {
-    if (controller) controller->neighbours().ShowPopup(request);
-  });
+  // The popup layer shows the game text's prompts (a second listener here showed each of them twice).
   text.OnSound.Subscribe(main, [controller](const std::string& name) {
     if (controller) controller->neighbours().PlaySound(name);
   });
@@ -206,6 +221,20 @@ Node& BuildPreviewBar(Node& ui, SmartPhone& phone) {
 }
 
 }  // namespace
+
+Node& AddAppPageBack(Node& page, const std::string& titleName, const char* title, Color colour) {
+  AddSliced(page, "PageBack", "PhoneScreen", {}, kAppPageSize, 1);
+  Sprite& bar = AddSliced(page, "TitleBar", "PhoneTitleBar", {0, kAppPageSize.y / 2 - 42}, {kAppPageSize.x, 84}, 2);
+  bar.SetColour(colour);
+  return AddLabel(bar.node(), titleName,
+                  {.at = {0, -10}, .size = {420, 48}, .text = title, .style = theme::kTitle, .depth = 3})
+      .node();
+}
+
+Node* AppPlace(Node& ui, GHAppSelection app) {
+  const int i = static_cast<int>(app);
+  return ui.FindDeep((i < 10 ? "App0" : "App") + std::to_string(i) + "_" + EnumName(app));
+}
 
 void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   Node& root = AddPanel(ui, "Phone", {.depth = 60}).node();
@@ -267,33 +296,24 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   Node* barInvestments = hud.bottomBar ? hud.bottomBar->Find("BarInvestments") : nullptr;
   BuildInvestmentsScreen(appNode(GHAppSelection::Investments), ui, barInvestments);
   Node& storePage = appNode(GHAppSelection::Store);
-  storePage.Add<AppFolder>();
-  AddPageBack(storePage, GHAppSelection::Store, "STORE", theme::kOrange);
+  storePage.Add<AppStore>();
+  AddAppPageBack(storePage, "StoreTitle", "STORE", theme::kOrange);
   for (int i = 0; i < static_cast<int>(std::size(kStoreIcons)); ++i)
     AddIcon(storePage, kStoreIcons[i], GridAt(i, 4, 170), phone, badges[static_cast<int>(kStoreIcons[i].app)]);
   Node& travelPage = appNode(GHAppSelection::TimeTravel);
-  AddPageBack(travelPage, GHAppSelection::TimeTravel, "TIME TRAVEL", theme::kViolet);
+  AddAppPageBack(travelPage, "TimeTravelTitle", "TIME TRAVEL", theme::kViolet);
   // The folder's two icons sit in a row over the era cards.
   for (int i = 0; i < static_cast<int>(std::size(kTimeTravelIcons)); ++i)
     AddIcon(travelPage, kTimeTravelIcons[i], GridAt(i, static_cast<int>(std::size(kTimeTravelIcons)), 196), phone,
             badges[static_cast<int>(kTimeTravelIcons[i].app)]);
   BuildReinvestScreen(appNode(GHAppSelection::Reinvest));
   BuildTimeTravelScreen(travelPage, ui, hud.bottomBar ? hud.bottomBar->Find("BarTimeTravel") : nullptr);
-  Node& morePage = appNode(GHAppSelection::More);
-  morePage.Add<AppFolder>();
-  AddPageBack(morePage, GHAppSelection::More, "MORE", theme::kBlue);
-  for (int i = 0; i < static_cast<int>(std::size(kMoreIcons)); ++i)
-    AddIcon(morePage, kMoreIcons[i], GridAt(i, 3, 170), phone, badges[static_cast<int>(kMoreIcons[i].app)]);
-  // The debug app is for developers only: its icon waits for the debug menu switch.
-  morePage.Find("OpenMoreDebug")->SetShown(false);
-  AddLinkIcon(morePage, "OpenMoreReddit", "App-Icon-Reddit", "Forum", GridAt(4, 3, 170), GameText::kForumUrl, phone,
-              &SmartPhone::Click_OpenApp_MoreReddit);
-  AddLinkIcon(morePage, "OpenMoreMerch", "App-Icon-Merch", "Shop", GridAt(5, 3, 170), GameText::kMerchUrl, phone,
-              &SmartPhone::Click_OpenApp_MoreMerch);
+  BuildMorePage(appNode(GHAppSelection::More), phone, badges);
 
   if (Node* roomItems = main.node().FindDeep("RoomItems"))
     BuildUpgradesScreen(appNode(GHAppSelection::Upgrades), *roomItems,
                         hud.bottomBar ? hud.bottomBar->Find("BarUpgrades") : nullptr);
+  BuildStoreScreens(appNode, badges, hud, ui);
 
   phone.goBadgeCasino = badges[static_cast<int>(GHAppSelection::Casino)];
   phone.goBadgeTasks = badges[static_cast<int>(GHAppSelection::Tasks)];

@@ -59,7 +59,7 @@ std::string HideOtherParts(const std::string& part) {
 bool IsSpriteName(std::string_view name) {
   if (name.empty()) return false;
   for (char c : name)
-    if (!g_ascii_isalnum(c) && c != '-' && c != '_' && c != '.') return false;
+    if (!g_ascii_isalnum(c) && c != '-' && c != '_' && c != '.' && c != '!') return false;
   return true;
 }
 
@@ -204,7 +204,7 @@ void EndElement(GMarkupParseContext*, const char*, void* data, GError**) {
 
 std::optional<SvgSource> SvgSource::Parse(std::string text, std::string name, std::string& error) {
   if (!IsSpriteName(name)) {
-    error = fmt::format("\"{}\" is not a sprite name: use letters, digits, '-', '_' and '.'", name);
+    error = fmt::format("\"{}\" is not a sprite name: use letters, digits, '-', '_', '.' and '!'", name);
     return std::nullopt;
   }
   SvgSource source;

@@ -75,8 +75,8 @@ class SvgSource {
   std::vector<Part> _parts;
 };
 
-// Whether a text may name a sprite: letters, digits, '-', '_' and '.', so that it is safe in file names and
-// style sheets alike.
+// Whether a text may name a sprite: letters, digits, '-', '_', '.' and '!' (a design table names one "Hardcore!"),
+// so that it is safe in file names and in the quoted values of style sheets alike.
 bool IsSpriteName(std::string_view name);
 
 }  // namespace gh::bake

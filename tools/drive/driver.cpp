@@ -119,6 +119,8 @@ struct Driver::State {
     if (game && !game->paused()) {
       game->Frame(kFrame);
       for (auto& name : game->audio().TakePlayed()) sounds.push_back(name);
+      // The game asked to close: it quits as the window would, and stays on screen as it was left.
+      if (game->quit_requested()) game->Quit();
     }
   }
 
