@@ -60,6 +60,7 @@ void GameDB::CreateInvestments(GameEra era, const DB_Investments& table, std::ve
     entry.row = &row;
     u = u + 0.155f;
     entry.upgradeCost = static_cast<uint16_t>(std::lround(u));
+    entry.levelPercent = 10;
     entry.value = GHSize::RoundTo3DigitValue(v);
     entry.price = GHSize::RoundTo3DigitValue(m * f);
     entry.basePrice = entry.price;

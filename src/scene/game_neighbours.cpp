@@ -16,11 +16,11 @@
 #include "events/offline_rewards.h"
 #include "events/random_event.h"
 #include "events/shipping_box.h"
+#include "goals/achievements/achievement_system.h"
+#include "goals/achievements/menu_item_achieve.h"
 #include "goals/store/app_store_events.h"
 #include "goals/store/app_store_pets.h"
 #include "goals/store/menu_item_store_supercharge.h"
-#include "goals/achievements/achievement_system.h"
-#include "goals/achievements/menu_item_achieve.h"
 #include "goals/tasks/task_system.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -221,6 +221,11 @@ class GameNeighbours : public PanelMainNeighbours {
   int SeasonalEvent() const override {
     const AppStoreEvents* events = AppStoreEvents::Instance();
     return events ? int(events->_CurrentEventID) : -700;
+  }
+  std::string CurrentStoreEvent() const override {
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    if (!events || events->_CurrentEventID == AppStoreEvents::EventID::None) return {};
+    return std::string(EnumName(events->_CurrentEventID));
   }
   bool SnowEventActive() const override {
     const AppStoreEvents* events = AppStoreEvents::Instance();

@@ -6,6 +6,7 @@
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "events/calendar_rewards.h"
+#include "events/shipping_box.h"
 #include "events/welcome_bundle_manager.h"
 #include "goals/store/app_store_bundle.h"
 #include "goals/store/app_store_events.h"
@@ -437,6 +438,12 @@ TEST_F(Shop, ARunningEventGivesOneCalendarItemADayAndUnlocksBoxItems) {
   EXPECT_EQ(Text("LabelTitle"), "UNLOCKED EVENT ITEM");
   EXPECT_EQ(Read([&total](PanelMain&) { return AppStoreEvents::Instance()->CurrentEvent_LockedItemsLeft(total); }),
             locked - 1);
+  // The last Christmas's drones bring its own boxes.
+  EXPECT_EQ(Read([](PanelMain&) {
+              AppStoreEvents::Instance()->_CurrentEventID = AppStoreEvents::EventID::Christmas2020;
+              return ShippingBox::Instance()->BoxPrefix();
+            }),
+            "E6_ChristmasBox-F");
 }
 
 }  // namespace
