@@ -11,5 +11,7 @@ namespace gh {
 void ReportCrash(std::string_view where, std::string_view message);
 // The user data that goes with every later report ("charName=...;BackendId=...").
 void SetCrashUserData(std::string userData);
+// A step of the game's own, kept among the last few that go with the next report.
+void LeaveCrashBreadcrumb(std::string text);
 
 }  // namespace gh
