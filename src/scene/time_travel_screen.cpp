@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kCardTemplate = "EraCard";
 constexpr Vec2 kCard{224, 226};
+// The land button keeps to the card's foot, clear of the three lines that say how a locked era opens.
+constexpr Vec2 kLandAt{0, -86}, kLandSize{176, 44};
 constexpr Vec2 kCardStep{236, 236};
 constexpr float kCardsTop = 118;  // under the Reinvest and Tasks icons
 
@@ -81,7 +83,7 @@ void BuildCard(Node& card, Handle<AppTimeTravel> app) {
   item.lblBitcoins = &AddLabel(
       open, "EraBalance", {.at = {-56, -22}, .size = {150, 24}, .style = kBalance, .pivot = {0, 0.5f}, .depth = 3});
   item.lblVersion = &AddLabel(open, "EraVersion", {.at = {0, -44}, .size = {190, 18}, .style = kVersion, .depth = 3});
-  Button& land = AddButton(open, "Land", {.at = {0, -80}, .size = {176, 50}, .caption = "TRAVEL"});
+  Button& land = AddButton(open, "Land", {.at = kLandAt, .size = kLandSize, .caption = "TRAVEL"});
 
   Node& locked = body.AddChild("Locked");
   item.goLocked = &locked;
@@ -89,9 +91,9 @@ void BuildCard(Node& card, Handle<AppTimeTravel> app) {
   AddSprite(locked, "Padlock", {.at = {30, 12}, .sprite = "TT_Lock", .size = {36, 42}, .depth = 5});
   item.lblUnlockInfo = &AddLabel(
       locked, "EraUnlockInfo",
-      {.at = {0, -31}, .size = {200, 46}, .style = kUnlockInfo, .overflow = TextOverflow::ShrinkToFit, .depth = 3});
-  Button& landLocked = AddButton(
-      locked, "Land", {.at = {0, -80}, .size = {176, 50}, .caption = "LOCKED", .colours = theme::kGreyButton});
+      {.at = {0, -34.5f}, .size = {200, 53}, .style = kUnlockInfo, .overflow = TextOverflow::ShrinkToFit, .depth = 3});
+  Button& landLocked =
+      AddButton(locked, "Land", {.at = kLandAt, .size = kLandSize, .caption = "LOCKED", .colours = theme::kGreyButton});
 
   Handle<EraItem> card_(&item);
   auto click = [app, card_] {

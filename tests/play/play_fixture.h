@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tools/drive/driver.h"
 
@@ -28,7 +28,15 @@ class Play : public ::testing::Test {
     options.data_dir = folder_.string();
     options.config = config_;
     if (!now_.empty()) options.now = now_;
+    options.width = size_[0];
+    options.height = size_[1];
     return options;
+  }
+  // From now on the game runs on a screen of this many pixels (the driver is started again, not launched).
+  void UseScreen(int width, int height) {
+    size_[0] = width;
+    size_[1] = height;
+    Restart();
   }
 
   // From now on the game reads this config.json (on its next start).
@@ -125,6 +133,7 @@ class Play : public ::testing::Test {
   std::filesystem::path folder_;
   std::vector<std::filesystem::path> others_;
   std::string config_;
+  int size_[2] = {1080, 1920};
   std::string now_;
   std::unique_ptr<Driver> driver_;
 };
