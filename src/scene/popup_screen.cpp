@@ -254,7 +254,10 @@ PopupWindow& BuildPopupScreen(Node& ui) {
   tint.OnClick(popup, &PopupWindow::Click_CloseOutsideWindow);
   popup.BGTint = &tint;
 
-  Node& window = panel.node().AddChild("Window");
+  // The windows stand on a parent of their own, which rises to make room for a banner ad at the bottom.
+  Node& shift = panel.node().AddChild("AllPopupParent");
+  if (GameText* text = GameText::InstanceIfAny()) text->_AllPopupParent = &shift;
+  Node& window = shift.AddChild("Window");
   popup._WindowRoot = &window;
   Box& bg = AddBox(window, "WindowBG",
                    {.size = {472, 536},

@@ -1,17 +1,22 @@
 #include "scene/screenshot.h"
 
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
 #include "scene/game.h"
 #include "scene/theme.h"
 
 namespace gh {
 
+// The interface lays its text out with the engine of the renderer that drew it last; a picture's renderer goes away
+// after the picture, so the one before it is put back.
 std::string SaveScreenshot(Game& game, Renderer& offscreen, const std::string& path) {
+  TextEngine* before = game.ui().text_engine();
   offscreen.BeginFrame(theme::kBackdrop);
   game.Draw(offscreen);
-  if (!offscreen.SavePng(path)) return "cannot write " + path;
+  const bool saved = offscreen.SavePng(path);
   offscreen.EndFrame();
-  return {};
+  game.ui().SetTextEngine(before);
+  return saved ? std::string() : "cannot write " + path;
 }
 
 }  // namespace gh
