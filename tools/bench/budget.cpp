@@ -499,6 +499,8 @@ int RunBudget() {
     const Vec2 room = player.Centre("MiningArea");
     double owed = 0;
     player.Play(1);
+    // The room that is measured, beside the program, to look at.
+    player.Do({"shot", (ProgramFolder() / "bench-late-room.png").string()});
     roomFrames = TimeFrames(kMeasuredFrames, [&](int) {
       player.Taps(room, owed);
       player.Frame();
