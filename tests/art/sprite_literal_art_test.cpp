@@ -35,10 +35,10 @@ std::vector<NamedSprite> SpriteLiterals(const std::string& code) {
     } else if (m[1].matched) {
       found.push_back({"", m[1], line});  // SetSprite(name) keeps the sprite's atlas
     } else if (m[3].matched) {
-      // A spec's atlas, if it names one, stands earlier in the same braces; else the spec's own default.
-      const std::string spec = code.substr(code.rfind('{', at) + 1, at - code.rfind('{', at) - 1);
+      // A SpriteSpec's atlas, if it names one, stands earlier in the same braces; else its default, ui.
+      const std::string fields = code.substr(code.rfind('{', at) + 1, at - code.rfind('{', at) - 1);
       std::smatch atlas;
-      found.push_back({std::regex_search(spec, atlas, kAtlas) ? atlas[1].str() : "ui", m[3], line});
+      found.push_back({std::regex_search(fields, atlas, kAtlas) ? atlas[1].str() : "ui", m[3], line});
     } else {
       found.push_back({"ui", m[4].matched ? m[4].str() : m[5].str(), line});
     }
