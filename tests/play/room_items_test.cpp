@@ -1,0 +1,167 @@
+// Every room item switched into its slot, in every era where it can stand, as the Upgrades app puts it there, on the
+// baked art: each finds its drawings and its icon, the log stays free of warnings, and nothing is drawn outside the
+// room's visible area. Switching everything in again leaves no more objects behind than the first time.
+//
+// With GH_ROOM_SHOTS set to a folder, each room is also photographed there, furnished with the last item of every slot.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/panel_main.h"
+#include "data/game_db.h"
+#include "economy/upgrades/app_upgrades.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite_library.h"
+#include "engine/ui/ui_system.h"
+#include "play_fixture.h"
+#include "scene/game.h"
+
+namespace gh::play {
+namespace {
+
+// What a fresh install logs at start and on its timers with no server to ask, whatever stands in the room.
+constexpr const char* kNotTheRoom[] = {"ServerCampaignLoad: Empty Json", "START() PanelMain",
+                                       "GetTimePassedSeconds Error: lastServerDate=0"};
+
+// A drawing may stand this far (interface units) past the edge: the soft rim of a shadow.
+constexpr float kEdge = 2;
+
+class RoomItemsPlay : public Play {
+ protected:
+  void LaunchIn(int era) {
+    Do({"set", "GHDAT_6", 0});
+    Do({"set", "GHDAT_27", 3});
+    Do({"set", "GHDAT_114", era});
+    Launch();
+    Wait(0.5);
+    if (Shows("ConsentAccept")) Tap("ConsentAccept");
+    Wait(1);
+    if (Shows("Disclaimer")) Tap("Disclaimer");
+    Wait(1);
+    PassPopups();
+    Game::Running bound(*driver().game());
+    app().fPopInOutDuration = 0.05f;
+  }
+  static AppUpgrades& app() { return *AppUpgrades::Instance(); }
+  static std::vector<UpgradeEntry>& entries() { return PanelMain::InstanceIfAny()->gameDB()._dbUpgrade; }
+
+  // The warnings logged since the last call.
+  std::vector<std::string> Warnings() {
+    std::vector<std::string> warnings;
+    for (const auto& line : Do({"log"})["lines"]) {
+      const std::string text = line["text"];
+      const bool elsewhere = std::any_of(std::begin(kNotTheRoom), std::end(kNotTheRoom),
+                                         [&](const char* what) { return text.find(what) != std::string::npos; });
+      if ((line["level"] == "warning" || line["level"] == "error") && !elsewhere) warnings.push_back(text);
+    }
+    return warnings;
+  }
+
+  // Puts the item into its slot (an item in its slot already stays) and lets its pop-in end.
+  void SwitchIn(UpgradeEntry& ue) {
+    {
+      Game::Running bound(*driver().game());
+      if (!app().IsActive(ue)) app().SwitchItem(ue, false, false);
+    }
+    Wait(0.3);
+  }
+
+  // What is wrong with the item as it stands in the room now.
+  std::vector<std::string> Faults(const UpgradeEntry& ue) {
+    Game& game = *driver().game();
+    Game::Running bound(game);
+    std::vector<std::string> faults;
+    // A starting item has no row of its own: the Revert row stands for it, with the era's starting room.
+    const int era = AppUpgrades::EraNumber();
+    const std::string icon = ue.level != 0 ? ue.icon
+                             : era == 1    ? "Achiev-FirstRoom"
+                                           : "IU_Era" + std::to_string(era) + "_StartingRoom";
+    if (icon.empty() || !game.scene().Find<SpriteLibrary>()->Has("ui", icon))
+      faults.push_back("no icon '" + icon + "'");
+    Node* room = game.scene().root().FindDeep("RoomItems");
+    Node* item = room ? room->Find("RI_" + ue.name) : nullptr;
+    if (!item || !item->shown_self()) {
+      faults.push_back("not in the room");
+      return faults;
+    }
+    const Rect visible = game.ui().screen();
+    auto walk = [&](auto& self, Node& node) -> void {
+      if (!node.shown_self() || node.destroyed()) return;
+      if (Sprite* sprite = node.Get<Sprite>(); sprite && sprite->alpha() > 0) {
+        if (sprite->SpriteName().empty() || !sprite->HasSprite())
+          faults.push_back(node.name() + " draws nothing ('" + sprite->SpriteName() + "')");
+        const Rect at = sprite->WorldBounds();
+        // A scrolling sky is wider than the view by design.
+        const bool scrolls = at.width > visible.width;
+        if (!scrolls && (at.x < visible.x - kEdge || at.y < visible.y - kEdge || at.Right() > visible.Right() + kEdge ||
+                         at.Top() > visible.Top() + kEdge))
+          faults.push_back(node.name() + " at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") to (" +
+                           std::to_string(at.Right()) + ", " + std::to_string(at.Top()) + ") leaves the room");
+      }
+      for (const auto& child : node.children()) self(self, *child);
+    };
+    walk(walk, *item);
+    return faults;
+  }
+
+  // Every item usable in the era, by row id: the list may be built again while items switch.
+  std::vector<int> UsableRows(int era) {
+    Game::Running bound(*driver().game());
+    std::vector<int> rows;
+    for (const UpgradeEntry& ue : entries())
+      if (ue.era2 == 0 || ue.era2 == era) rows.push_back(ue.rowID);
+    return rows;
+  }
+  UpgradeEntry& Entry(int rowID) {
+    Game::Running bound(*driver().game());
+    for (UpgradeEntry& ue : entries())
+      if (ue.rowID == rowID) return ue;
+    throw std::runtime_error("no row " + std::to_string(rowID));
+  }
+  size_t ObjectsInRoom() {
+    Game::Running bound(*driver().game());
+    size_t count = 0;
+    auto walk = [&](auto& self, const Node& node) -> void {
+      ++count;
+      for (const auto& child : node.children()) self(self, *child);
+    };
+    walk(walk, *driver().game()->scene().root().FindDeep("RoomItems"));
+    return count;
+  }
+};
+
+TEST_F(RoomItemsPlay, EveryItemStandsInItsRoomInEveryEra) {
+  const char* shots = std::getenv("GH_ROOM_SHOTS");
+  for (int era = 1; era <= 4; ++era) {
+    if (era > 1) NewInstall();
+    LaunchIn(era);
+    for (const std::string& warning : Warnings()) ADD_FAILURE() << "era " << era << " start: " << warning;
+    const std::vector<int> rows = UsableRows(era);
+    ASSERT_GT(rows.size(), 40u) << "era " << era;
+    std::vector<size_t> objects;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int row : rows) {
+        UpgradeEntry& ue = Entry(row);
+        SwitchIn(ue);
+        const std::string name = "era " + std::to_string(era) + " ID_" + std::to_string(row) + " " + ue.name;
+        if (pass == 0)
+          for (const std::string& fault : Faults(ue)) ADD_FAILURE() << name << ": " << fault;
+        for (const std::string& warning : Warnings()) ADD_FAILURE() << name << ": " << warning;
+        if (shots && pass == 1 && ue.slot == UpgradeSlot::Room) {
+          std::filesystem::create_directories(shots);
+          Do({"shot", std::string(shots) + "/era" + std::to_string(era) + "-" + ue.name + ".png"});
+        }
+      }
+      objects.push_back(ObjectsInRoom());
+    }
+    // What was switched out is gone: a second round through every item leaves the room no fuller.
+    EXPECT_EQ(objects[1], objects[0]) << "era " << era;
+  }
+}
+
+}  // namespace
+}  // namespace gh::play
