@@ -11,6 +11,7 @@
 
 #include "core/panel_main.h"
 #include "data/game_db.h"
+#include "economy/room/item_move.h"
 #include "economy/upgrades/app_upgrades.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
 #include "play_fixture.h"
+#include "presentation/animation/custom_frame_animation_v2.h"
+#include "presentation/animation/custom_sprite_animation_v2.h"
 #include "scene/game.h"
 
 namespace gh::play {
@@ -71,7 +74,8 @@ class RoomItemsPlay : public Play {
   }
 
   // What is wrong with the item as it stands in the room now.
-  std::vector<std::string> Faults(const UpgradeEntry& ue) {
+  // moves: whether a part of it moves about the room.
+  std::vector<std::string> Faults(const UpgradeEntry& ue, bool* moves = nullptr) {
     Game& game = *driver().game();
     Game::Running bound(game);
     std::vector<std::string> faults;
@@ -91,16 +95,29 @@ class RoomItemsPlay : public Play {
     const Rect visible = game.ui().screen();
     auto walk = [&](auto& self, Node& node) -> void {
       if (!node.shown_self() || node.destroyed()) return;
-      if (Sprite* sprite = node.Get<Sprite>(); sprite && sprite->alpha() > 0) {
-        if (sprite->SpriteName().empty() || !sprite->HasSprite())
-          faults.push_back(node.name() + " draws nothing ('" + sprite->SpriteName() + "')");
-        const Rect at = sprite->WorldBounds();
-        // A scrolling sky is wider than the view by design.
-        const bool scrolls = at.width > visible.width;
-        if (!scrolls && (at.x < visible.x - kEdge || at.y < visible.y - kEdge || at.Right() > visible.Right() + kEdge ||
-                         at.Top() > visible.Top() + kEdge))
-          faults.push_back(node.name() + " at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") to (" +
-                           std::to_string(at.Right()) + ", " + std::to_string(at.Top()) + ") leaves the room");
+      if (moves && node.Get<ItemMove>()) *moves = true;
+      Sprite* sprite = node.Get<Sprite>();
+      if (sprite && sprite->alpha() > 0) {
+        // Each frame the part may show, in the place where it shows it; the part then shows what it showed.
+        const std::string shown = sprite->sprite_name();
+        std::vector<std::string> frames{shown};
+        if (auto* animation = node.Get<CustomFrameAnimationV2>())
+          for (const CustomFrameAttributes& frame : animation->Frames) frames.push_back(frame.spriteName);
+        if (auto* animation = node.Get<CustomSpriteAnimationV2>())
+          for (const SpriteDef* frame : animation->mSprites) frames.push_back(frame->name);
+        for (const std::string& frame : frames) {
+          sprite->SetSprite(frame);
+          if (frame.empty() || !sprite->HasSprite()) faults.push_back(node.name() + " draws nothing ('" + frame + "')");
+          const Rect at = sprite->WorldBounds();
+          // A scrolling sky is wider than the view by design.
+          const bool scrolls = at.width > visible.width;
+          if (!scrolls && (at.x < visible.x - kEdge || at.y < visible.y - kEdge ||
+                           at.Right() > visible.Right() + kEdge || at.Top() > visible.Top() + kEdge))
+            faults.push_back(node.name() + " " + frame + " at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                             ") to (" + std::to_string(at.Right()) + ", " + std::to_string(at.Top()) +
+                             ") leaves the room");
+        }
+        sprite->SetSprite(shown);
       }
       for (const auto& child : node.children()) self(self, *child);
     };
@@ -148,8 +165,14 @@ TEST_F(RoomItemsPlay, EveryItemStandsInItsRoomInEveryEra) {
         UpgradeEntry& ue = Entry(row);
         SwitchIn(ue);
         const std::string name = "era " + std::to_string(era) + " ID_" + std::to_string(row) + " " + ue.name;
+        bool moves = false;
         if (pass == 0)
-          for (const std::string& fault : Faults(ue)) ADD_FAILURE() << name << ": " << fault;
+          for (const std::string& fault : Faults(ue, &moves)) ADD_FAILURE() << name << ": " << fault;
+        if (moves) {
+          // A robot vacuum sweeps the floor for five seconds after a second's rest; it is looked at where it turns.
+          Wait(6);
+          for (const std::string& fault : Faults(ue)) ADD_FAILURE() << name << " after moving: " << fault;
+        }
         for (const std::string& warning : Warnings()) ADD_FAILURE() << name << ": " << warning;
         if (shots && pass == 1 && ue.slot == UpgradeSlot::Room) {
           std::filesystem::create_directories(shots);
