@@ -1,6 +1,7 @@
 // Every room item switched into its slot, in every era where it can stand, as the Upgrades app puts it there, on the
 // baked art: each finds its drawings and its icon, the log stays free of warnings, and nothing is drawn outside the
-// room's visible area. Switching everything in again leaves no more objects behind than the first time.
+// room's visible area, in any frame it shows or any place it moves to. Switching everything in again leaves the game
+// holding no more objects than the first time.
 //
 // With GH_ROOM_SHOTS set to a folder, each room is also photographed there, furnished with the last item of every slot.
 #include <algorithm>
@@ -139,15 +140,17 @@ class RoomItemsPlay : public Play {
       if (ue.rowID == rowID) return ue;
     throw std::runtime_error("no row " + std::to_string(rowID));
   }
-  size_t ObjectsInRoom() {
-    Game::Running bound(*driver().game());
-    size_t count = 0;
+  // What the game holds that grows with what has been shown: its objects and its running tweens.
+  std::pair<size_t, size_t> Held() {
+    Game& game = *driver().game();
+    Game::Running bound(game);
+    size_t objects = 0;
     auto walk = [&](auto& self, const Node& node) -> void {
-      ++count;
+      ++objects;
       for (const auto& child : node.children()) self(self, *child);
     };
-    walk(walk, *driver().game()->scene().root().FindDeep("RoomItems"));
-    return count;
+    walk(walk, game.scene().root());
+    return {objects, game.scene().tweens().count()};
   }
 };
 
@@ -159,7 +162,7 @@ TEST_F(RoomItemsPlay, EveryItemStandsInItsRoomInEveryEra) {
     for (const std::string& warning : Warnings()) ADD_FAILURE() << "era " << era << " start: " << warning;
     const std::vector<int> rows = UsableRows(era);
     ASSERT_GT(rows.size(), 40u) << "era " << era;
-    std::vector<size_t> objects;
+    std::vector<std::pair<size_t, size_t>> held;
     for (int pass = 0; pass < 2; ++pass) {
       for (int row : rows) {
         UpgradeEntry& ue = Entry(row);
@@ -179,10 +182,11 @@ TEST_F(RoomItemsPlay, EveryItemStandsInItsRoomInEveryEra) {
           Do({"shot", std::string(shots) + "/era" + std::to_string(era) + "-" + ue.name + ".png"});
         }
       }
-      objects.push_back(ObjectsInRoom());
+      held.push_back(Held());
     }
-    // What was switched out is gone: a second round through every item leaves the room no fuller.
-    EXPECT_EQ(objects[1], objects[0]) << "era " << era;
+    // What was switched out is gone: another round through every item leaves the game holding no more.
+    EXPECT_EQ(held[1].first, held[0].first) << "era " << era << ": objects";
+    EXPECT_LE(held[1].second, held[0].second + 2) << "era " << era << ": tweens";  // the HUD's own come and go
   }
 }
 
