@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -171,11 +172,15 @@ TEST_F(RoomItemsPlay, EveryItemStandsInItsRoomInEveryEra) {
         bool moves = false;
         if (pass == 0)
           for (const std::string& fault : Faults(ue, &moves)) ADD_FAILURE() << name << ": " << fault;
-        if (moves) {
-          // A robot vacuum sweeps the floor for five seconds after a second's rest; it is looked at where it turns.
-          Wait(6);
-          for (const std::string& fault : Faults(ue)) ADD_FAILURE() << name << " after moving: " << fault;
+        // A robot vacuum sweeps the floor for five seconds after a second's rest: it is looked at where it turns. A pet
+        // walks between its resting spots: it is looked at now and then as it goes.
+        const bool pet = ue.slot == UpgradeSlot::Pet;
+        std::set<std::string> later;
+        for (int look = 0; pass == 0 && look < (pet ? 8 : moves ? 1 : 0); ++look) {
+          Wait(pet ? 4 : 6);
+          for (const std::string& fault : Faults(ue)) later.insert(fault);
         }
+        for (const std::string& fault : later) ADD_FAILURE() << name << " later: " << fault;
         for (const std::string& warning : Warnings()) ADD_FAILURE() << name << ": " << warning;
         if (shots && pass == 1 && ue.slot == UpgradeSlot::Room) {
           std::filesystem::create_directories(shots);
