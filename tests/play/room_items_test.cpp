@@ -1,13 +1,12 @@
 // Every room item switched into its slot, in every era where it can stand, as the Upgrades app puts it there, on the
 // baked art: each finds its drawings and its icon, the log stays free of warnings, and nothing is drawn outside the
-// room's visible area, in any frame it shows or any place it moves to. Switching everything in again leaves the game
-// holding no more objects than the first time.
+// room's visible area (between the bars of the screen), in any frame it shows or any place it moves to. Switching
+// everything in again leaves the game holding no more objects than the first time.
 //
 // With GH_ROOM_SHOTS set to a folder, each room is also photographed there, furnished with the last item of every slot.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +75,16 @@ class RoomItemsPlay : public Play {
   }
 
   // What is wrong with the item as it stands in the room now.
+  // What the player sees of the room: the screen between the news bar at the top and the bar of buttons below.
+  static Rect RoomView(Game& game) {
+    Rect view = game.ui().screen();
+    Node* news = game.scene().root().FindDeep("NewsBar");
+    Node* buttons = game.scene().root().FindDeep("BottomBar");
+    if (!news || !buttons) return view;
+    const float top = news->Get<Widget>()->WorldBounds().y, bottom = buttons->Get<Widget>()->WorldBounds().Top();
+    return {view.x, bottom, view.width, top - bottom};
+  }
+
   // moves: whether a part of it moves about the room.
   std::vector<std::string> Faults(const UpgradeEntry& ue, bool* moves = nullptr) {
     Game& game = *driver().game();
@@ -94,7 +103,7 @@ class RoomItemsPlay : public Play {
       faults.push_back("not in the room");
       return faults;
     }
-    const Rect visible = game.ui().screen();
+    const Rect visible = RoomView(game);
     auto walk = [&](auto& self, Node& node) -> void {
       if (!node.shown_self() || node.destroyed()) return;
       if (moves && node.Get<ItemMove>()) *moves = true;
@@ -172,15 +181,16 @@ TEST_F(RoomItemsPlay, EveryItemStandsInItsRoomInEveryEra) {
         bool moves = false;
         if (pass == 0)
           for (const std::string& fault : Faults(ue, &moves)) ADD_FAILURE() << name << ": " << fault;
-        // A robot vacuum sweeps the floor for five seconds after a second's rest: it is looked at where it turns. A pet
-        // walks between its resting spots: it is looked at now and then as it goes.
+        // A moving part is followed through its sweep or bob (a robot vacuum ends its sweep after six seconds); a pet
+        // as it walks between its resting spots.
         const bool pet = ue.slot == UpgradeSlot::Pet;
-        std::set<std::string> later;
-        for (int look = 0; pass == 0 && look < (pet ? 8 : moves ? 1 : 0); ++look) {
-          Wait(pet ? 4 : 6);
-          for (const std::string& fault : Faults(ue)) later.insert(fault);
+        std::vector<std::string> later;
+        for (int look = 0; pass == 0 && look < (pet ? 8 : moves ? 26 : 0); ++look) {
+          Wait(pet ? 4 : 0.25);
+          for (const std::string& fault : Faults(ue)) later.push_back(fault);
         }
-        for (const std::string& fault : later) ADD_FAILURE() << name << " later: " << fault;
+        if (!later.empty())
+          ADD_FAILURE() << name << " later: " << later.front() << " (and " << later.size() - 1 << " more)";
         for (const std::string& warning : Warnings()) ADD_FAILURE() << name << ": " << warning;
         if (shots && pass == 1 && ue.slot == UpgradeSlot::Room) {
           std::filesystem::create_directories(shots);
