@@ -198,7 +198,11 @@ class LocalOnlineServices::SavedGames : public SavedGamesApi {
       std::vector<SavedGameInfo> list;
       if (host_.failing() || folder_.empty()) return done(ServiceStatus::StorageError, list);
       std::error_code error;
-      for (const auto& entry : fs::directory_iterator(folder_, error)) {
+      // No folder yet: nothing has been saved. A folder that cannot be read is a failure, not an empty list.
+      if (!fs::exists(folder_, error) && !error) return done(ServiceStatus::Success, list);
+      fs::directory_iterator entries(folder_, error);
+      if (error) return done(ServiceStatus::StorageError, list);
+      for (const auto& entry : entries) {
         const fs::path& path = entry.path();
         if (path.extension() != kBody) continue;
         const std::string name = path.stem().string();
