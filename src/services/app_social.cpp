@@ -1,5 +1,7 @@
 #include "services/app_social.h"
 
+#include <algorithm>
+
 #include "core/d.h"
 #include "core/my_settings.h"
 #include "core/my_string_extensions.h"
@@ -29,7 +31,10 @@ AppSocial* AppSocial::InstanceIfAny() {
   return scene ? scene->Find<AppSocial>() : nullptr;
 }
 
-void AppSocial::Init() { AppBase::Init(); }
+void AppSocial::Init() {
+  AppBase::Init();
+  EnableSteps();  // the sign-in label follows a sign-in or sign-out made elsewhere
+}
 
 void AppSocial::OnShown() {
   AppBase::OnShown();
@@ -55,7 +60,14 @@ void AppSocial::UpdateStatusLabel() {
 }
 
 void AppSocial::ResetScroll() {
-  if (gh::ScrollView* view = LBScrollView.get()) view->ResetPosition();
+  gh::ScrollView* view = LBScrollView.get();
+  if (!view) return;
+  // The list scrolls as far as its longer column reaches.
+  float extent = view->size().y;
+  for (const Handle<Label>& column : {LabelLBName, LabelLBScore})
+    if (const Label* label = column.get()) extent = std::max(extent, label->TextSize().y + 24);
+  view->SetContentExtent(extent);
+  view->ResetPosition();
 }
 
 bool AppSocial::ListShowing() const { return Shown(goLBList) && !Shown(goLBButtons); }

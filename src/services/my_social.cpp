@@ -65,6 +65,7 @@ std::string MySocial::PlatformId(const DB_GameCenterRow& row) {
 }
 
 void MySocial::Start() {
+  EnableSteps();  // the leaderboards' once-a-minute reports
   // After the adapters and the ads, the news and push: the social network and the game services.
   if (QuorvelAnalytics* hub = QuorvelAnalytics::InstanceIfAny())
     hub->OnServicesStart.Subscribe(*this, [this] { OnGDPRDone(); });
