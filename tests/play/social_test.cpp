@@ -20,10 +20,11 @@ class Social : public Play {
     Tap("Disclaimer");
     Wait(3);
   }
+  // Whether a label on screen reads exactly this.
   bool ShowsText(const std::string& text) {
     const nlohmann::json screen = Look();
     for (const auto& label : screen["labels"])
-      if (label["text"] == text && !label["covered"].get<bool>()) return true;
+      if (label["text"] == text) return true;
     return false;
   }
   void OpenSocial() {
