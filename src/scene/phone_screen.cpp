@@ -142,7 +142,7 @@ void AddLinkIcon(Node& page, const char* name, const char* sprite, const char* c
 }
 
 // The phone, its apps and the game text read the play screen through the controller and its neighbours, and ask
-// them for popups, sounds and credits.
+// them for sounds and credits.
 void WireToController(GameText& text, PanelMain& main) {
   Handle<PanelMain> controller(&main);
   text.AskState.Subscribe(main, [controller](PlayScreenState& s) {
@@ -168,9 +168,7 @@ void WireToController(GameText& text, PanelMain& main) {
     s.secondsSinceLastTouch = m->_timeIdleTimer;
     s.bottomBarYDelta = m->bottomBarYDelta;
   });
-  text.OnPrompt.Subscribe(main, [controller](const PopupRequest& request) {
-    if (controller) controller->neighbours().ShowPopup(request);
-  });
+  // The prompts themselves reach the popup queue from the popup screen, once; a second listener here showed each twice.
   text.OnSound.Subscribe(main, [controller](const std::string& name) {
     if (controller) controller->neighbours().PlaySound(name);
   });

@@ -38,6 +38,30 @@ TEST_F(Play, AReturningPlayerTapsTheDisclaimerAwayAndPlays) {
   EXPECT_FALSE(Covered(Look(), "MiningArea"));
 }
 
+// The back key on the play screen asks whether to close the game, once. Each question used to be queued twice, and a
+// press while it was closing or before it showed queued more, so that back never led to mining again.
+TEST_F(Play, TheBackKeyNeverQueuesOneQuitQuestionBehindAnother) {
+  Do({"set", "GHDAT_6", 0});
+  Do({"set", "GHDAT_27", 3});
+  Launch();
+  Tap("ConsentAccept");
+  Wait(1);
+  Tap("Disclaimer");
+  Wait(2);
+  PassPopups();
+  ASSERT_FALSE(Covered(Look(), "MiningArea"));
+  Do({"back"});
+  Do({"back"});  // before the question is up
+  Wait(0.5);
+  ASSERT_TRUE(Shows("PopupButton1"));
+  Do({"back"});  // closes it
+  Wait(0.1);
+  Do({"back"});  // while it is still flying off
+  Wait(2);
+  EXPECT_FALSE(Shows("PopupButton1"));
+  EXPECT_FALSE(Covered(Look(), "MiningArea"));
+}
+
 TEST_F(Play, APopupCoversThePlayScreenAnswersItsButtonAndTheBackKey) {
   Do({"set", "GHDAT_6", 0});  // a returning player: no welcome popup in the way
   Launch();

@@ -21,14 +21,16 @@ uint64_t SequenceRunner::Start(Component& owner, Sequence sequence) {
   sequence.handle_.promise().task = running->task.get();
   running->root = std::move(sequence);
   Running& ref = *running;
+  const uint64_t id = ref.id;
   running_.push_back(std::move(running));
   if (!owner.IsShown()) {
     ref.task->stop_requested = true;  // a hidden owner runs nothing, as a hidden node steps nothing
   } else {
     Resume(ref);
   }
+  // A sequence that is over already is swept away here, and ref with it.
   if (depth_ == 0) Sweep();
-  return ref.id;
+  return id;
 }
 
 void SequenceRunner::Stop(uint64_t id) {
