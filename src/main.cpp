@@ -98,7 +98,7 @@ int Run(const gh::StartOptions& options) {
           break;
       }
     }
-    if (!running) break;
+    if (!running || game.quit_requested()) break;
     // The keyboard's text comes only while a text field has it.
     bool typing = dynamic_cast<gh::TextInput*>(game.ui().focus()) != nullptr;
     if (typing != text_input) window.StartTextInput(text_input = typing);

@@ -123,7 +123,8 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.Add<QuorvelAnalytics>();
   services.Add<MyAnalytics>();
   services.Add<GameVars>();
-  services.Add<GameText>();
+  GameText& text = services.Add<GameText>();
+  text.OnQuitGame.Subscribe(text, [this] { quit_requested_ = true; });
   services.AddChild("Atlases").Add<AtlasManager>();
   SoundManager::AddTo(services);
   services.Add<ServerSettings>();

@@ -41,6 +41,8 @@ class Game {
   // Pausing and quitting run the components' steps and then flush the preferences once more.
   void Pause(bool paused);
   bool paused() const { return paused_; }
+  // The player answered yes to "Close the game?": the window's loop, and the driver, end the launch with Quit.
+  bool quit_requested() const { return quit_requested_; }
   void Quit();
   // Draws the frame into the renderer (between its BeginFrame and EndFrame).
   void Draw(Renderer& renderer);
@@ -73,6 +75,7 @@ class Game {
   class SpriteLibrary* sprites_ = nullptr;
   bool paused_ = false;
   bool quit_ = false;
+  bool quit_requested_ = false;
 };
 
 }  // namespace gh

@@ -62,6 +62,31 @@ TEST_F(Play, TheBackKeyNeverQueuesOneQuitQuestionBehindAnother) {
   EXPECT_FALSE(Covered(Look(), "MiningArea"));
 }
 
+// Yes to "Close the game?" closes it, as the window's close button does: the progress is kept. Nothing listened to
+// the answer before, and the game stayed open.
+TEST_F(Play, YesToCloseTheGameQuitsAndKeepsTheProgress) {
+  Do({"set", "GHDAT_6", 0});
+  Do({"set", "GHDAT_27", 3});
+  Launch();
+  Tap("ConsentAccept");
+  Wait(1);
+  Tap("Disclaimer");
+  Wait(2);
+  PassPopups();
+  for (int i = 0; i < 5; ++i) Tap("MiningArea");
+  Wait(2);
+  const std::string balance = Text("Balance");
+  Do({"back"});
+  Wait(0.5);
+  EXPECT_EQ(Do({"tap", "YES!"}).value("closed", false), true);
+  EXPECT_EQ(Try({"look"})["error"], "not launched");
+  Launch();
+  Wait(1);
+  Tap("Disclaimer");
+  Wait(1);
+  EXPECT_EQ(Text("Balance"), balance);
+}
+
 TEST_F(Play, APopupCoversThePlayScreenAnswersItsButtonAndTheBackKey) {
   Do({"set", "GHDAT_6", 0});  // a returning player: no welcome popup in the way
   Launch();

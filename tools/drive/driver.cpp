@@ -307,6 +307,12 @@ struct Driver::State {
     } else {
       throw CommandError{"unknown command " + name};
     }
+    // The player closed the game from inside it: it quits as the window would, and is no longer launched.
+    if (game && game->quit_requested()) {
+      game->Quit();
+      game.reset();
+      answer["closed"] = true;
+    }
     return answer;
   }
 };

@@ -187,6 +187,10 @@ class MonkeyRun {
   // ---- Sending ----
 
   json Send(const json& command) {
+    // Once the player has closed the game, the rest of an action that needs it is not made.
+    static constexpr const char* kWithoutGame[] = {"launch", "wait", "clock", "get", "set", "log"};
+    if (closed_ && std::find(std::begin(kWithoutGame), std::end(kWithoutGame), command[0]) == std::end(kWithoutGame))
+      return json::object();
     std::string line = command.dump();
     script_ << line << '\n';
     script_.flush();
@@ -197,6 +201,8 @@ class MonkeyRun {
     watchdog_->Stop();
     if (!answer.value("ok", false))
       throw Failure{"the game refused " + line + ": " + answer.value("error", std::string("no answer"))};
+    if (answer.value("closed", false)) closed_ = true;
+    if (command[0] == "launch") closed_ = false;
     return answer;
   }
 
@@ -367,6 +373,10 @@ class MonkeyRun {
   // ---- Checks ----
 
   void Check() {
+    if (closed_) {  // the player said yes to closing the game, and starts it again
+      ++result_.kinds["closed by the player"];
+      Send({"launch"});
+    }
     look_ = Send({"look"});
     for (const auto& label : look_["labels"]) {
       const std::string name = label["name"];
@@ -412,13 +422,14 @@ class MonkeyRun {
   // As a player who wants to mine again: the back key, the buttons that close things and a moment's patience.
   void WayBackToMining() {
     for (int step = 0; step < kWayBackSteps; ++step) {
+      if (closed_) Send({"launch"});
       look_ = Send({"look"});
       if (MiningIsOpen()) return;
       if (step % 4 == 3) {
         Send({"wait", 2});
         continue;
       }
-      const json* out = step % 2 == 1 ? WayOut() : nullptr;
+      const json* out = WayOut();
       if (out)
         Send({"tap", CentreOf(*out)});
       else
@@ -451,6 +462,7 @@ class MonkeyRun {
   std::unique_ptr<Driver> driver_;
   std::unique_ptr<Watchdog> watchdog_;
   json look_;
+  bool closed_ = false;
 };
 
 }  // namespace
