@@ -33,10 +33,14 @@ constexpr MonkeyStart kStarts[] = {MonkeyStart::New, MonkeyStart::Middle, Monkey
 // The way back to mining may take this many back presses, taps and short waits.
 constexpr int kWayBackSteps = 40;
 
-// Controls that close what covers the play screen, as a player who wants to get back to mining tries them.
-constexpr const char* kWayOut[] = {"PopupButton2",   "PopupButton1",   "CustomizerSave", "ConsentAccept",
-                                   "Disclaimer",     "OfflineCollect", "CardCollect",    "VideoCancel",
-                                   "PurchaseCancel", "PhoneHome",      "PopupButton3"};
+// Controls that close what covers the play screen, in the order a player who wants to get back to mining tries
+// them; after these, any control named as a close or a cancel.
+constexpr const char* kWayOut[] = {
+    "PopupClose", "PopupButton2", "CustomizerSave", "ConsentAccept", "Disclaimer",   "OfflineCollect", "CardCollect",
+    "Card1",      "VideoCancel",  "PurchaseCancel", "PhoneHome",     "PopupButton1", "PopupButton3"};
+
+// A way out that was tried this often without getting anywhere is not tried again.
+constexpr int kTriesOfAWayOut = 2;
 
 // What a player may type into a name or a form: plain, empty, long, wide, tagged, placeholder and hostile texts.
 const char* const kTexts[] = {"Ada",
@@ -405,22 +409,36 @@ class MonkeyRun {
     return false;
   }
 
-  // The first of the known ways out that the last look saw open, else any open control that closes or cancels.
-  const json* WayOut() const {
-    auto open = [](const json& control) { return !control["covered"].get<bool>() && control["enabled"].get<bool>(); };
-    for (const char* name : kWayOut)
-      for (const auto& control : look_["controls"])
-        if (control["name"] == name && open(control)) return &control;
+  // What the last look saw uncovered, by name: a way out is tried a few times on each screen.
+  std::string Screen() const {
+    std::string names;
+    for (const auto& control : look_["controls"])
+      if (!control["covered"].get<bool>()) names += control["name"].get<std::string>() + " ";
+    return names;
+  }
+
+  // The first way out that the last look saw open and that was not tried too often on this screen already.
+  const json* WayOut(const std::map<std::string, int>& tried) const {
+    const std::string screen = Screen();
+    auto open = [&](const json& control) {
+      auto found = tried.find(screen + control["name"].get<std::string>());
+      return !control["covered"].get<bool>() && control["enabled"].get<bool>() &&
+             (found == tried.end() || found->second < kTriesOfAWayOut);
+    };
     for (const auto& control : look_["controls"]) {
       const std::string name = control["name"];
       if (open(control) && (name.find("Close") != std::string::npos || name.find("Cancel") != std::string::npos))
         return &control;
     }
+    for (const char* name : kWayOut)
+      for (const auto& control : look_["controls"])
+        if (control["name"] == name && open(control)) return &control;
     return nullptr;
   }
 
-  // As a player who wants to mine again: the back key, the buttons that close things and a moment's patience.
+  // As a player who wants to mine again: the back key, then the buttons that close things, and a moment's patience.
   void WayBackToMining() {
+    std::map<std::string, int> tried;
     for (int step = 0; step < kWayBackSteps; ++step) {
       if (closed_) Send({"launch"});
       look_ = Send({"look"});
@@ -429,17 +447,17 @@ class MonkeyRun {
         Send({"wait", 2});
         continue;
       }
-      const json* out = WayOut();
-      if (out)
+      const json* out = step == 0 ? nullptr : WayOut(tried);
+      if (out) {
+        ++tried[Screen() + (*out)["name"].get<std::string>()];
         Send({"tap", CentreOf(*out)});
-      else
+      } else {
         Send({"back"});
+      }
       Send({"wait", 0.3});
     }
-    std::string shown;
-    for (const auto& control : look_["controls"])
-      if (!control["covered"].get<bool>()) shown += " " + control["name"].get<std::string>();
-    throw Failure{"no way back to mining in " + std::to_string(kWayBackSteps) + " steps; uncovered controls:" + shown};
+    throw Failure{"no way back to mining in " + std::to_string(kWayBackSteps) +
+                  " steps; uncovered controls: " + Screen()};
   }
 
   void CollectLog() {
