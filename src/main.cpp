@@ -57,7 +57,7 @@ int Run(const gh::StartOptions& options) {
 
   auto last = std::chrono::steady_clock::now();
   double suspend_gap = BootSeconds() - MonotonicSeconds();
-  bool minimised = false, running = true, text_input = false;
+  bool minimised = false, running = true, text_input = false, vsync = true;
   while (running) {
     for (const WindowEvent& event : window.Poll(minimised)) {
       gh::Game::Running bound(game);
@@ -98,7 +98,7 @@ int Run(const gh::StartOptions& options) {
           break;
       }
     }
-    if (!running || game.quit_requested()) break;
+    if (!running) break;
     // The keyboard's text comes only while a text field has it.
     bool typing = dynamic_cast<gh::TextInput*>(game.ui().focus()) != nullptr;
     if (typing != text_input) window.StartTextInput(text_input = typing);
@@ -116,6 +116,8 @@ int Run(const gh::StartOptions& options) {
     float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
     last = now;
     game.Frame(dt);
+    if (game.scene().vsync() != vsync) renderer->SetVSync(vsync = game.scene().vsync());
+    if (game.quit_requested()) break;
     renderer->BeginFrame(gh::theme::kBackdrop);
     game.Draw(*renderer);
     renderer->EndFrame();

@@ -1,10 +1,12 @@
 #include "core/game_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/d.h"
 #include "core/my_settings.h"
+#include "core/panel_main.h"
 #include "core/platform_host.h"
 #include "core/quorvel.h"
 #include "core/smart_phone.h"
@@ -234,6 +236,7 @@ void GameText::IconSlotSetPositions(const IconSlot& iseSkip) {
 
 // Layout and pausing.
 
+// The banner takes the bottom of the screen: the popups and the bottom bar rise above it for as long as it shows.
 void GameText::OnBannerVisible(bool visible, float xAdOffset) {
   if (Node* bar = _BottomAdBar.get()) bar->SetShown(visible);
   if (Node* phone = phoneParent.get()) phone->SetPosition(visible ? Vec2{0, -2} : Vec2{0, 0});
@@ -241,6 +244,22 @@ void GameText::OnBannerVisible(bool visible, float xAdOffset) {
     scene().tweens().KillTarget(*popups, TweenChannel::Position);
     Tween(*popups).Move({0, visible ? xAdOffset : 0}, 1).Ease(Ease::OutQuint);
   }
+  const float raise = visible ? xAdOffset : 0;
+  PanelMain* main = PanelMain::InstanceIfAny();
+  if (main) main->bottomBarYDelta = -raise;
+  if (Node* task = main ? main->_goTasksLabel.get() : nullptr; task && task->parent() && raise != _bannerRaise) {
+    Node& place = *task->parent();
+    if (_bannerRaise == 0) _taskPlaceY = place.position().y;
+    scene().tweens().KillTarget(place, TweenChannel::Position);
+    Tween(place).Move({place.position().x, _taskPlaceY + raise}, 1).Ease(Ease::OutQuint);
+  }
+  _bannerRaise = raise;
+  SmartPhone* phone = SmartPhone::InstanceIfAny();
+  const Node* hud = phone ? phone->HUDGO.get() : nullptr;
+  if (!hud) return;
+  // A bar that is out of sight (the phone is up) comes back at the new height when it is shown.
+  const float y = hud->position().y;
+  if (std::abs(y - phone->hudShowPosition.y) < std::abs(y - phone->hudHidePosition.y)) phone->ShowHUD(true);
 }
 
 void GameText::PauseGame(bool shouldPause) {

@@ -141,6 +141,10 @@ class GameText : public Singleton<GameText> {
  private:
   void OpenWhenTutorialDone(GHAppSelection app, Node* sender);
   std::string Price(const std::string& sku);
+
+  // How far the banner has raised what rests on the bottom bar, and where the task line stands without it.
+  float _bannerRaise = 0;
+  float _taskPlaceY = 0;
 };
 
 }  // namespace gh

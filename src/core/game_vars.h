@@ -9,6 +9,8 @@
 
 namespace gh {
 
+class Config;
+
 class GameVars : public Singleton<GameVars> {
  public:
   static constexpr int BoxTapX = 30, BoxTapSeconds = 20;
@@ -70,6 +72,10 @@ class GameVars : public Singleton<GameVars> {
 
   // The switches of the running scene, or all off when it has no GameVars.
   static const GameVars& Switches();
+  // Takes the developer switches that config.json turns on; the game builds its GameVars with them.
+  void LoadSwitches(const Config& config);
+  // Once every component is set up: the debug menu brings up the frame-rate label.
+  void Start() override;
 };
 
 }  // namespace gh

@@ -7,7 +7,10 @@
 #include "core/game_era.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -124,6 +127,38 @@ class MySettings {
 
   static int LoadMigratePP(std::string_view oldKey, SaveKeys skNew, int def);
   static void MigrateBigIntToDouble(SaveKeys oldKey, SaveKeys newKey, GameEra land);
+
+  // ---- The cloud snapshot: every era's travelling keys as one JSON object from preference key to value text ----
+  enum class SaveKeyType : int32_t {
+    Integer = 0,
+    BigInteger = 1,
+    Double = 2,
+    Float = 3,
+    String = 4,
+    Encrypted = 5,
+    Skip = 6,
+    Unknown = 7
+  };
+  // How a key travels in a snapshot; Unknown (with an error line) for a number outside the enum.
+  static SaveKeyType GetSaveKeyType(SaveKeys sk);
+  // Saves the balances and every row of the era, then packs the snapshot's UTF-8 bytes.
+  static std::string CloudCreateSave();
+  // Applies a snapshot over the local values and reloads the game. aDone is called once, after the reload: with
+  // nothing when it worked, else with the error text, and then every value is as it was before.
+  static void OnCloudDataLoaded(const std::string& data, std::function<void(std::optional<std::string>)> aDone);
+  static void CloudItemAdd(SaveKeys sk, nlohmann::ordered_json& dict, GameEra era);
+  // What a restore overwrites is remembered in the journal, so that a failed one can be undone.
+  class CloudJournal;
+  static void CloudItemLoad(const nlohmann::json& table, SaveKeys sk, GameEra eraLoad, CloudJournal* journal = nullptr);
+  // "ZIDoze{slot}_{install id}": three slots, moving on at most once an hour.
+  static std::string CloudGetSaveSlotName(bool bManual);
+  // Whether a restore may start now (at most one per 8 hours of up-time); tells the player when it may not.
+  static bool CloudRestoreTimerCheck();
+  static void CloudRestoreTimerReset();
+  // Snapshot floats: "." always, and "," also accepted on reading.
+  static std::string FloatText(float value);
+  static std::optional<float> ParseFloat(std::string_view text);
+  static std::optional<int64_t> ParseInteger(std::string_view text);
 
   // The long form of a date and back; the clock gives the time zone of local dates.
   static int64_t DateToBinary(SavedDate date, const Clock& clock);

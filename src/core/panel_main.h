@@ -132,6 +132,8 @@ class PanelMain : public Singleton<PanelMain> {
   Sequence BottomBarAdjustCR();
   Sequence TallScreenFollowUpCR();
   Sequence TallscreenAdjustPreviewCR();
+  // Waits frame by frame until neither a dialog nor the offline popup shows, then opens the app on the phone.
+  Sequence OpenAppWhenClearCR(std::string app);
 
   // ---- Frame loop, passive income and bonus ----
   double GetBonusModifier(bool bOffline);
@@ -217,6 +219,8 @@ class PanelMain : public Singleton<PanelMain> {
   void ResetGameTaskReward(int64_t taskHbReward);
   void OnEraPreChange(bool bCloudLoad);
   void OnEraChanged();
+  // After a cloud restore has written its values: the game reloads the restored era, character and day.
+  void OnCloudRestored();
   void WelcomeBundle1BuyActions();
   void WelcomeBundle1RestoreActions();
   void VerifyLinkedIAPs();
@@ -255,6 +259,34 @@ class PanelMain : public Singleton<PanelMain> {
 
   // The game clock: seconds since the scene started, standing still while paused or frozen.
   float Now() const;
+  // Runs a sequence on the controller: it goes on when the component that started it is gone.
+  void RunSequence(Sequence sequence) { StartSequence(std::move(sequence)); }
+  // A draw from the game's generator, lo included and hiExclusive not.
+  int DrawInt(int lo, int hiExclusive) { return RandomInt(lo, hiExclusive); }
+  // The era being played, and its name as players read it ("Modern").
+  GameEra CurrentEra() const;
+  std::string EraName() const;
+
+  // ---- Developer commands (reached from the debug app and the Settings app's developer buttons) ----
+  void DebugSpawnRandom();
+  void DebugFastModeToggle();
+  void DebugReset();
+  void DebugNextDay(bool bAwardHb);
+  void Debug_TestEmail();
+  void DebugTestVideo();
+  void Debug_TimeMoney();
+  Sequence Debug_TimeMoneyCR();
+  void Debug_ResetEventItems(int eventID);
+  void Debug_UnlockEventItems(int eventID);
+  void Debug_UnlockAllItems();
+  void Debug_UnlockAllPets(bool bLock);
+  Sequence Debug_TestAllUnlockedItemsCR(bool bSkipEventItems, bool bSkipPets);
+  void Debug_NewPlayerMode();
+  void Debug_FreshEra();
+  // False when it refused (from version 25.0 on), so that the caller says nothing of a jump.
+  bool Debug_Jump246();
+  void SpawnPopupTest();
+  void Click_Bedroom();
   // The game's seeded draws, shared by every surprise so that one seed gives one game.
   float RandomRange(float lo, float hi);
   int RandomInt(int lo, int hiExclusive);
@@ -310,6 +342,9 @@ class PanelMain : public Singleton<PanelMain> {
   float TimeSinceStart = 0;
   bool _DebugFastMode = false;
   float _DebugTimePassed = 0;
+  int _DebugDaysPassed = 1;
+  bool _debugTimeMoney = false;
+  Handle<Label> _LabelDebugTimer;  // the developer's fast-mode clock
 
   // ---- State: money ----
   std::vector<double> _biAddValues;
@@ -359,12 +394,15 @@ class PanelMain : public Singleton<PanelMain> {
   void SecondTick(float now);
   void StepCoins(float dt);
   void LandCoin(FlyingCoin& coin);
+  // The developer's lock and unlock of a room item: saved at once, its list rows refreshed when asked.
+  void DebugLockItem(UpgradeEntry& ue, bool refresh);
+  void DebugUnlockItem(UpgradeEntry& ue);
+  Sequence Debug_TimeMoneyResultCR();
+  uint64_t _debugTimeMoneyRun = 0;
   // Ends every flight: only Deraravuv are credited when asked, coins and queued parts are dropped.
   void DespawnAllCoins(bool creditVeriduvi);
   void ApplyBoxReward(BoxShuffle kind, Node* goSpawnPoint);
   void LoadOwnedFeatures();
-  std::string EraName() const;
-  GameEra CurrentEra() const;
 
   class DBHost;
   std::unique_ptr<PanelMainNeighbours> _neighbours;

@@ -1,6 +1,8 @@
 // One version of the era's mining software: what a tap earns with it and what it costs.
 #pragma once
 
+#include <string>
+
 namespace gh {
 
 struct SoftwareEntry {
@@ -9,6 +11,9 @@ struct SoftwareEntry {
   float Version = 0;
   double biValue = 0;  // coins per tap before the global multiplier
   double price = 0;
+
+  // One line for the development log.
+  std::string ToString() const;
 };
 
 }  // namespace gh

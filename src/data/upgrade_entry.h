@@ -22,7 +22,15 @@ struct UpgradeEntry {
   float unlockBonus = 0;    // percent added to the coin multiplier while a reward item is unlocked
   int era2 = 0;
   UpgradeSlot slot = UpgradeSlot::None;
-  int roomNum = 0;  // Room items only: 1, 2, ... in table order
+  int roomNum = 0;            // Room items only: 1, 2, ... in table order
+  bool isHeaderItem = false;  // a section title that a store page makes; never saved
+
+  // Developer tools: forget the item (locked, out of the room), or own it without placing it. Both save, and
+  // redraw the item's rows when asked.
+  void Lock(bool bUpdate);
+  void TestUnlock(bool bUpdate);
+  // One line for the development log.
+  std::string ToString() const;
 };
 
 }  // namespace gh

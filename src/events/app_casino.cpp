@@ -87,6 +87,7 @@ void AppCasino::OnShown() {
   SetShown(_goSpinPage, false);
   SetShown(_goInfoPage, false);
   SetShown(_BlockInput, false);
+  SetShown(_ButtonOddsParent, true);
   if (Node* page = _goMainPage.get()) {
     page->SetScale(1.f);
     page->SetPosition({});
@@ -110,6 +111,7 @@ void AppCasino::OpenPage(Node* sender, PageName page) {
   Node* shown = PageNode(page);
   if (page == PageName::Main) UpdateMainPage();
   if (old && old != shown) old->SetShown(false);
+  SetShown(_ButtonOddsParent, page != PageName::Info);  // the odds page answers its own question
   if (!shown) return;
   shown->SetShown(true);
   if (sender && shown->parent()) shown->SetPosition(shown->parent()->WorldToLocal(sender->WorldPosition()));
@@ -233,7 +235,7 @@ void AppCasino::DoNextIcon() {
     SetPremiumIcon("GetDeraravuv" + std::to_string(_iconCnt));
     _iconCnt = _iconCnt % 3 + 1;
   } else {
-    SetStandardIcon(_shuffleStdIcons->Next().icon);
+    SetStandardIcon(DrawReelIcon().icon);
   }
 }
 
@@ -246,9 +248,9 @@ void AppCasino::FinishSpin() {
   PayPending(kind);
 }
 
+// The win and the end of the saved spin are written together, so that no moment of the game has both or neither.
 void AppCasino::PayPending(PendingSpin kind) {
   BuildBags();
-  SavePending(PendingSpin::none);
   if (kind == PendingSpin::standard) {
     const SpinEntry se = DrawStandard();
     SetStandardIcon(se.icon);
@@ -261,6 +263,11 @@ void AppCasino::PayPending(PendingSpin kind) {
     DoPremiumReward(se);
     CheckOwnedSpins();
   }
+  if (PanelMain* main = Main()) {
+    main->VeriduviUpdate(true);
+    main->SettingsBalanceSave();
+  }
+  SavePending(PendingSpin::none);
   _grantedWhileSpinning = false;
   PulseReward();
 }
@@ -395,6 +402,11 @@ AppCasino::SpinEntry AppCasino::DrawStandard() {
 AppCasino::SpinEntry AppCasino::DrawPremium() {
   BuildBags();
   return _shufflePremium->Next();
+}
+
+AppCasino::SpinEntry AppCasino::DrawReelIcon() {
+  BuildBags();
+  return _shuffleStdIcons->Next();
 }
 
 // ---- Premium spins ----

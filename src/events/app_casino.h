@@ -73,6 +73,8 @@ class AppCasino : public AppBase {
   // The bags, built on the first spin of the run (tests draw from them to check their odds).
   SpinEntry DrawStandard();
   SpinEntry DrawPremium();
+  // The next symbol that the standard reel shows while it runs.
+  SpinEntry DrawReelIcon();
 
  private:
   void OpenPage(Node* sender, PageName page);

@@ -272,6 +272,7 @@ void EmailRewards::OpenEmail() {
     case EmailTypes::tivvetnews:
       confirm = "SHOW!";
       break;
+    case EmailTypes::banner:
     case EmailTypes::interstitial:
       confirm = "VIEW!";
       break;
@@ -299,6 +300,8 @@ void EmailRewards::ApplyType() {
       SetText(_LabelTask, "Watch a Video");
       break;
     case EmailTypes::banner:
+      // The banner e-mail is accepted like the others, so it names its task and has a button for it.
+      SetText(_LabelTask, "View a Banner Ad");
       if (_currentPrize == EmailRewardPrize::coinvalue) _currentPrize = EmailRewardPrize::coinblast;
       break;
     case EmailTypes::invitesocialnet:

@@ -8,6 +8,7 @@
 #include "core/my_settings.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
+#include "core/smart_phone.h"
 #include "data/game_db.h"
 #include "data/investments/db_investments.h"
 #include "data/news_ticker/db_news_ticker.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
+#include "presentation/apps/app_debug.h"
 #include "presentation/popup_window.h"
 #include "services/my_social.h"
 #include "services/quorvel_analytics.h"
@@ -302,7 +304,16 @@ void NewsTicker::Click_Feed() {
                     PopupAction(*this, [this](int button, std::string) { OnFeedAnswer(button); }));
 }
 
-void NewsTicker::Click_FeedFromScoreboard() { Click_Feed(); }
+void NewsTicker::Click_FeedFromScoreboard() {
+  // A developer who unlocked the debug app reaches it from the scoreboard's news.
+  const AppDebug* debug = AppDebug::InstanceIfAny();
+  if (debug && debug->isFullUnlocked && GameVars::Switches().DebugMenu) {
+    if (SmartPhone* phone = SmartPhone::InstanceIfAny())
+      phone->OpenExternalApp(GHAppSelection::MoreDebug, -1, nullptr, false);
+    return;
+  }
+  Click_Feed();
+}
 
 void NewsTicker::OnFeedAnswer(int button) {
   if (button == 1) --_HistoryPos;

@@ -161,6 +161,18 @@ Sequence VideoMediation::ShowVideoCR(MyAdLocation location, Done aDone) {
 bool VideoMediation::TryOpenVideo(MyAdLocation location, Done& aDone) {
   if (!GDPRAccept::isAccepted()) return false;
   D::LogD("TryOpenVideo: {0}", EnumName(location));
+  if (D::InEditor() && !_service) {
+    // The development editor has no ad service: a video is watched (or fails) at once.
+    aDoneVideo = std::move(aDone);
+    const GameVars* vars = GameVars::InstanceIfAny();
+    if (vars && vars->DebugSimulateAdIssues) {
+      OnVideoShowFailed({1, "EditorErrorTest"});
+    } else {
+      OnVideoRewarded("EditorTest");
+      OnVideoClosed();
+    }
+    return true;
+  }
   if (!_service || !_started || !_service->IsRewardedVideoAvailable()) return false;
   aDoneVideo = std::move(aDone);
   _service->ShowRewardedVideo();
@@ -335,6 +347,15 @@ void IsAdReady::Step(float dt) {
     Check();
     updateTimer = 0;
   }
+}
+
+void VideoMediation::ValidateIntegration() {
+  if (!_service) {
+    D::LogW("VideoMediation: no ad service is set");
+    return;
+  }
+  D::LogD("VideoMediation: service started={0} video ready={1} interstitial ready={2}", _started,
+          _service->IsRewardedVideoAvailable(), _service->IsInterstitialReady());
 }
 
 }  // namespace gh

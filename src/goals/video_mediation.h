@@ -120,6 +120,11 @@ class VideoMediation : public Singleton<VideoMediation>, public AdServiceListene
   std::string LastErrorString() const;
   void FailVideoNow(int resultCode);
 
+  // The developer's check of the service: it logs what it finds.
+  void ValidateIntegration();
+  // A developer switch of the debug console; the facade itself does not read it.
+  static inline bool DebugFailTimeout = false;
+
   bool isPaused() const { return _isPaused; }
   bool serviceStarted() const { return _started; }
 

@@ -22,6 +22,8 @@ class Platform {
   virtual Device& device() = 0;
   // The preferences of the data folder; the save store owns them.
   virtual std::unique_ptr<Preferences> OpenPreferences() = 0;
+  // The folder where the game may keep files of its own; empty when it has none.
+  virtual std::string DataFolder() const { return {}; }
   // A container of tagged entries; with a password its entries are encrypted.
   virtual std::unique_ptr<TaggedSettings> OpenTaggedSettings(TaggedLocation location, Preferences& prefs,
                                                              std::optional<std::string_view> password) = 0;

@@ -168,6 +168,7 @@ void PopupWindow::LayOut() {
   SetShown(WindowFG, !input);
   SetShown(WindowInput, input);
   SetText(input ? LabelInputTitle : LabelTitle, title);
+  SetShown(TitleRibbon, !title.empty());
   Place(LabelContent, {0, -50});
   SetAlign(LabelContent, TextAlign::Center);
   SetFontSize(LabelContent, 28);
@@ -288,6 +289,11 @@ void PopupWindow::LayOut() {
     float half = height * kWindowUnit / 2;
     float top = std::min(contentAt.y + l->size().y / 2, half - 36);
     float bottom = std::max(contentAt.y - l->size().y / 2, -half + kButtonBottom + 64 + 10);
+    // Nor under the icon, which grows about its centre when a style enlarges it.
+    if (Sprite* icon = Icon.get(); icon && icon->node().shown_self()) {
+      const float iconHeight = icon->size().y;
+      top = std::min(top, half - kIconTop - iconHeight / 2 - iconHeight * icon->node().scale().y / 2 - 6);
+    }
     if (top > bottom) {
       l->SetSize({l->size().x, top - bottom});
       contentAt.y = (top + bottom) / 2;

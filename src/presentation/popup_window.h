@@ -141,6 +141,7 @@ class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
 
   // Scene parts, set by the screen.
   Handle<Node> Panel, WindowFG, WindowInput, _WindowRoot;
+  Handle<Node> TitleRibbon;  // the band behind the title, which a window without a title goes without
   Handle<Button> BGTint;
   Handle<Box> WindowBG;
   Handle<Label> LabelTitle, LabelContent, LabelStats, LabelOffline, LabelOfflineDouble, LabelInput, LabelInputTitle;
@@ -184,6 +185,7 @@ class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
   // Window background sizes are in quarters of an interface unit, as the window sprite is laid out.
   static constexpr float kWindowUnit = 4;
   static constexpr float kIconSize = 96;          // an icon at its usual scale, in interface units
+  static constexpr float kIconTop = 92;           // from the window's top edge to the icon's, at its usual scale
   static constexpr float kButtonStep = 160;       // centre to centre of the buttons in a row
   static constexpr float kButtonBottom = 30;      // from the window's bottom edge
   static constexpr float kOfflineRowHeight = 16;  // in window units

@@ -26,7 +26,7 @@ void BuildBannerScreen(Node& ui) {
   Node& place = root.AddChild("HouseBannerPlace");
   Widget& anchor = place.Add<Widget>();
   anchor.SetSize({720, 50});
-  anchor.AnchorTo(Edge::Centre, 0, Edge::Bottom, 25);
+  anchor.AnchorTo(Edge::Centre, 0, Edge::Bottom, 0);
   PlaceNow(anchor);
   Node& banner = place.AddChild("HouseBanner");
   Button& tap = banner.Add<Button>();  // a banner takes its taps, so they do not mine through it

@@ -46,19 +46,18 @@ void BuildLetter(EmailRewards& email) {
   PopupWindow* popup = PopupWindow::InstanceIfAny();
   Node* panel = popup ? popup->_EmailRewards.get() : nullptr;
   if (!panel) return;
-  AddSliced(*panel, "EmailLetter", "EmailPaper", {0, 4}, {448, 330}, 4);
+  AddSliced(*panel, "EmailLetter", "EmailPaper", {0, 20}, {448, 330}, 4);
   email._LabelFrom = &AddLabel(
-      *panel, "EmailFrom", {.at = {-12, 120}, .size = {360, 56}, .style = kFrom, .pivot = {0.5f, 0.5f}, .depth = 6});
-  email._LabelBody = &AddLabel(*panel, "EmailBody", {.at = {0, 40}, .size = {392, 100}, .style = kMessage, .depth = 6});
-  AddBox(*panel, "EmailRule",
-         {.at = {0, -18}, .size = {380, 3}, .colour = theme::kCardShadow, .radius = 1, .depth = 6});
-  email._LabelTask = &AddLabel(*panel, "EmailTask", {.at = {0, -52}, .size = {392, 56}, .style = kTask, .depth = 6});
+      *panel, "EmailFrom", {.at = {-12, 122}, .size = {360, 52}, .style = kFrom, .pivot = {0.5f, 0.5f}, .depth = 6});
+  email._LabelBody = &AddLabel(*panel, "EmailBody", {.at = {0, 58}, .size = {392, 100}, .style = kMessage, .depth = 6});
+  AddBox(*panel, "EmailRule", {.at = {0, 2}, .size = {380, 3}, .colour = theme::kCardShadow, .radius = 1, .depth = 6});
+  email._LabelTask = &AddLabel(*panel, "EmailTask", {.at = {0, -32}, .size = {392, 56}, .style = kTask, .depth = 6});
   email._LabelReward =
-      &AddLabel(*panel, "EmailReward", {.at = {-20, -112}, .size = {340, 40}, .style = kPrize, .depth = 6});
+      &AddLabel(*panel, "EmailReward", {.at = {-20, -92}, .size = {340, 40}, .style = kPrize, .depth = 6});
   email._sprCoin =
-      &AddSprite(*panel, "EmailPrizeCoin", {.at = {172, -112}, .sprite = "Coin", .size = {44, 44}, .depth = 7});
+      &AddSprite(*panel, "EmailPrizeCoin", {.at = {172, -92}, .sprite = "Coin", .size = {44, 44}, .depth = 7});
   email._sprHb =
-      &AddSprite(*panel, "EmailPrizeGem", {.at = {172, -112}, .sprite = "Veriduvi0000", .size = {44, 40}, .depth = 7});
+      &AddSprite(*panel, "EmailPrizeGem", {.at = {172, -92}, .sprite = "Veriduvi0000", .size = {44, 40}, .depth = 7});
 }
 
 }  // namespace

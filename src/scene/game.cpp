@@ -1,5 +1,7 @@
 #include "scene/game.h"
 
+#include <algorithm>
+
 #include "core/d.h"
 #include "core/developer_settings.h"
 #include "core/game_text.h"
@@ -23,7 +25,9 @@
 #include "goals/video_mediation.h"
 #include "platform/config.h"
 #include "platform/device.h"
+#include "platform/local/local_online_services.h"
 #include "platform/platform.h"
+#include "platform/platform_settings.h"
 #include "platform/preferences.h"
 #include "presentation/atlas_manager.h"
 #include "presentation/popup_window.h"
@@ -33,12 +37,16 @@
 #include "scene/boost_screen.h"
 #include "scene/card_event_screen.h"
 #include "scene/casino_screen.h"
+#include "scene/cloud_save_screen.h"
 #include "scene/consent_screen.h"
 #include "scene/customizer_screen.h"
+#include "scene/debug_screen.h"
 #include "scene/disclaimer_screen.h"
 #include "scene/drone_screen.h"
 #include "scene/email_screen.h"
 #include "scene/game_neighbours.h"
+#include "scene/game_services_screen.h"
+#include "scene/help_screen.h"
 #include "scene/hud_screen.h"
 #include "scene/news_ticker_screen.h"
 #include "scene/offline_screen.h"
@@ -46,10 +54,21 @@
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/room_screen.h"
-#include "scene/share_capture.h"
+#include "scene/screenshot.h"
+#include "scene/settings_screen.h"
+#include "scene/social_screen.h"
 #include "scene/speech_bubble_screen.h"
 #include "scene/sponsor_break_screen.h"
+#include "scene/stats_screen.h"
 #include "scene/tasks_screen.h"
+#include "scene/theme.h"
+#include "services/analytics/engine_analytics_adapter.h"
+#include "services/analytics/game_flow_analytics_adapter.h"
+#include "services/analytics/my_tracker_old.h"
+#include "services/analytics/tracker_analytics_adapter.h"
+#include "services/app_notifications.h"
+#include "services/app_rater.h"
+#include "services/backend_account_manager.h"
 #include "services/my_analytics.h"
 #include "services/my_social.h"
 #include "services/quorvel_analytics.h"
@@ -79,11 +98,40 @@ NumberCulture CultureOf(const Device& device) {
 }  // namespace
 Game::Running::~Running() = default;
 
+// The share's picture: the frame drawn again offscreen at the window's size.
+class Game::Capture : public ScreenCaptureApi {
+ public:
+  explicit Capture(Game& game) : game_(game) {}
+  bool CapturePng(const std::string& path) override {
+    const Vec2 pixels = game_.ui().pixels();
+    if (pixels.x < 1 || pixels.y < 1) return false;
+    std::unique_ptr<Renderer> offscreen = Renderer::Offscreen(int(pixels.x), int(pixels.y), {.software = true});
+    // Drawn by the picture's own renderer, which leaves the interface's text to the window's again.
+    return offscreen && SaveScreenshot(game_, *offscreen, path).empty();
+  }
+
+ private:
+  Game& game_;
+};
+
+namespace {
+LocalServicesOptions OnlineOptions(Platform& platform, const Config& config) {
+  LocalServicesOptions options;
+  options.dataFolder = platform.DataFolder();
+  options.cloudFolder = config.Get(kCloudFolder);
+  options.picturesFolder = config.Get(kPicturesFolder);
+  options.recordsMaxBytes = std::uintmax_t(std::max<int64_t>(4096, config.Get(kRecordsMaxBytes)));
+  return options;
+}
+}  // namespace
+
 Game::Game(Platform& platform, const Config& config, std::unique_ptr<AudioDevice> audio, std::string assets,
            int pixel_width, int pixel_height)
     : assets_(std::move(assets)),
       platform_(platform),
       save_(std::make_unique<SaveStore>(platform.OpenPreferences())),
+      online_(std::make_unique<LocalOnlineServices>(platform.clock(), OnlineOptions(platform, config))),
+      capture_(std::make_unique<Capture>(*this)),
       time_(std::make_unique<PlatformTimeSource>(platform.clock())),
       culture_(CultureOf(platform.device())),
       scene_(std::make_unique<Scene>()) {
@@ -115,14 +163,20 @@ Game::~Game() {
 void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   Node& root = scene_->root();
   Node& services = root.AddChild("Services");
-  services.Add<PlatformHost>(platform_, config);
+  online_->SetCapture(capture_.get());
+  services.Add<PlatformHost>(platform_, config).SetOnline(&online_->services());
   services.Add<D>(*time_, config.Get(kDevelopmentEditor));
   services.Add<TimerManager>(*time_);
   audio_ = &services.Add<AudioSystem>(std::move(audio), assets_ + "/sounds", platform_.clock().RandomSeed());
   sprites_ = &services.Add<SpriteLibrary>(assets_);
   services.Add<QuorvelAnalytics>();
   services.Add<MyAnalytics>();
-  services.Add<GameVars>();
+  // The adapters hear every report in this order.
+  services.AddChild("TrackerAnalytics").Add<TrackerAnalyticsAdapter>();
+  services.AddChild("GameFlowAnalytics").Add<GameFlowAnalyticsAdapter>();
+  services.AddChild("EngineAnalytics").Add<EngineAnalyticsAdapter>();
+  services.AddChild("TrackerOld").Add<MyTrackerOld>();
+  services.Add<GameVars>().LoadSwitches(config);
   GameText& text = services.Add<GameText>();
   text.OnQuitGame.Subscribe(text, [this] { quit_requested_ = true; });
   services.AddChild("Atlases").Add<AtlasManager>();
@@ -132,7 +186,11 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   VideoMediation& ads = services.Add<VideoMediation>();
   services.Add<TivvetNewsLibrary>();
   services.Add<TivvetNewsClient>();
-  services.Add<MySocial>().capture = ShareCapture(*this);
+  // The consent's later steps in their order: ads, push, then the game services.
+  services.AddChild("Notifications").Add<AppNotifications>();
+  services.AddChild("Social").Add<MySocial>();
+  services.AddChild("Account").Add<BackendAccountManager>();
+  services.AddChild("Rater").Add<AppRater>();
   services.Add<AdBoost>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
@@ -147,7 +205,14 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   BuildBoostScreen(ui, hud);
   BuildBannerScreen(ui);
   BuildTasksScreen(ui, hud, main);
+  BuildSettingsScreen(ui);
+  BuildStatsScreen(ui);
+  BuildHelpScreen(ui);
+  BuildDebugScreen(ui, config);
   BuildAchievementsScreen(ui);
+  BuildSocialScreen(ui);
+  BuildCloudSaveScreen(ui);
+  BuildGameServicesScreens(ui);
   BuildCustomizerScreen(ui, avatar);
   Node& disclaimer = BuildDisclaimerScreen(ui);
   BuildConsentScreen(ui, &disclaimer);
@@ -170,6 +235,7 @@ void Game::Frame(float dt) {
   Running running(*this);
   // Finished web requests are delivered before anything else of the frame.
   platform_.http().Poll();
+  online_->Poll();
   scene_->Frame(dt);
   save_->prefs().RetryFailedFlush(platform_.clock().UpTimeMs());
 }

@@ -18,6 +18,7 @@ class Platform;
 class SaveStore;
 class Scene;
 class UiSystem;
+class LocalOnlineServices;
 
 class Game {
  public:
@@ -34,6 +35,8 @@ class Game {
   AudioSystem& audio() { return *audio_; }
   SaveStore& save() { return *save_; }
   Platform& platform() { return platform_; }
+  // The local stand-ins of the phone's online services (tests may tell them to fail).
+  LocalOnlineServices& online() { return *online_; }
 
   // One frame of that many seconds; input has been given to ui() before.
   void Frame(float dt);
@@ -41,9 +44,10 @@ class Game {
   // Pausing and quitting run the components' steps and then flush the preferences once more.
   void Pause(bool paused);
   bool paused() const { return paused_; }
-  // The player answered yes to "Close the game?": the window's loop, and the driver, end the launch with Quit.
-  bool quit_requested() const { return quit_requested_; }
   void Quit();
+  // The game asked to be closed (the player said yes to "Close the game?", or a developer command ended the run);
+  // the window's loop or the driver then quits it.
+  bool quit_requested() const { return quit_requested_; }
   // Draws the frame into the renderer (between its BeginFrame and EndFrame).
   void Draw(Renderer& renderer);
 
@@ -67,6 +71,9 @@ class Game {
 
   Platform& platform_;
   std::unique_ptr<SaveStore> save_;
+  std::unique_ptr<LocalOnlineServices> online_;
+  class Capture;
+  std::unique_ptr<Capture> capture_;
   std::unique_ptr<class PlatformTimeSource> time_;
   NumberCulture culture_;
   std::unique_ptr<Scene> scene_;

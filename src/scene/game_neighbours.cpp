@@ -1,5 +1,6 @@
 #include "scene/game_neighbours.h"
 
+#include "core/crash_reports.h"
 #include "core/gh_app_selection.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
@@ -11,12 +12,16 @@
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
+#include "events/email_rewards.h"
 #include "events/offline_rewards.h"
 #include "events/random_event.h"
 #include "events/shipping_box.h"
+#include "goals/achievements/achievement_system.h"
+#include "goals/achievements/menu_item_achieve.h"
 #include "goals/tasks/task_system.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "presentation/apps/app_neighbours.h"
 #include "presentation/avatar/avatar.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
@@ -26,6 +31,12 @@
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
 #include "scene/time_travel_screen.h"
+#include "scene/upgrades_screen.h"
+#include "services/app_cloud_save.h"
+#include "services/app_notifications.h"
+#include "services/app_rater.h"
+#include "services/backend_account_manager.h"
+#include "services/my_social.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -198,6 +209,54 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The game services' side of the achievements.
+  std::optional<bool> AchievementDone(int type) const override {
+    AchievementSystem* system = AchievementSystem::InstanceIfAny();
+    MenuItemAchieve* item = system ? system->FindAchievementByType(static_cast<AchievementType>(type)) : nullptr;
+    return item ? std::optional<bool>(item->IsComplete()) : std::nullopt;
+  }
+  void AchievementQuietUnlock(int type) override {
+    AchievementSystem* system = AchievementSystem::InstanceIfAny();
+    if (MenuItemAchieve* item = system ? system->FindAchievementByType(static_cast<AchievementType>(type)) : nullptr)
+      system->QuietUnlock(*item);
+  }
+
+  // The online services.
+  bool CloudSavesAvailable() const override { return AppCloudSave::HasCloudSavesAvailable(); }
+  void NotifyOnline(std::string_view what, std::string_view detail) {
+    if (what == "AppCloudSave.CloudSaveAttempt") {
+      if (AppCloudSave* cloud = AppCloudSave::InstanceIfAny()) cloud->CloudSaveAttempt(false, detail == "skipTimer");
+    } else if (what == "AppNotifications.ResetLocalNotifications" ||
+               what == "AppNotifications.LocalNotification_ScheduleAll") {
+      if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+        notifications->LocalNotification_ScheduleAll();
+    } else if (what == "AppNotifications.OnFirstSessionRestoredCloud") {
+      if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+        notifications->OnFirstSessionRestoredCloud();
+    } else if (what == "AppRater.StartRatingCheck") {
+      if (AppRater* rater = AppRater::InstanceIfAny()) rater->StartRatingCheck(false);
+    } else if (what == "AppRater.ResetTodayPrompt") {
+      if (AppRater* rater = AppRater::InstanceIfAny()) rater->ResetTodayPrompt();
+    } else if (what == "BackendAccountManager.UpdateDisplayName") {
+      if (BackendAccountManager* account = BackendAccountManager::InstanceIfAny()) account->UpdateDisplayName();
+    } else if (what == "MySocial.ShareScreen") {
+      std::optional<MySocial::ShareRoomSource> source = EnumParse<MySocial::ShareRoomSource>(detail);
+      if (MySocial* social = MySocial::InstanceIfAny(); social && source) social->ShareScreen(*source, nullptr);
+    } else if (what == "MySocial.ReportAchievement") {
+      std::optional<AchievementType> type = EnumParse<AchievementType>(detail);
+      if (MySocial* social = MySocial::InstanceIfAny(); social && type) social->ReportAchievement(*type);
+    } else if (what == "MySocial.SyncAchievementsManual") {
+      if (MySocial* social = MySocial::InstanceIfAny()) social->SyncAchievementsManual();
+    } else if (what == "MySocial.Debug_ResetAllAchievements") {
+      if (MySocial* social = MySocial::InstanceIfAny()) social->Debug_ResetAllAchievements();
+    } else if (what == "AppNotifications.Debug_LocalNotificationTestToggle") {
+      if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+        notifications->Debug_LocalNotificationTestToggle();
+    } else if (what == "Avatar.ReloadAvatar") {
+      if (Avatar* avatar = Avatar::InstanceIfAny()) avatar->ReloadAvatar();
+    }
+  }
+
   // The video boost.
   double AdBoostValue() const override { return AdBoost::BoostValue(); }
   bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
@@ -206,9 +265,12 @@ class GameNeighbours : public PanelMainNeighbours {
 
   void Notify(std::string_view what, std::string_view detail) override {
     NotifyTasks(what);
+    NotifyOnline(what, detail);
     AchievementsHear(what, detail);
     NotifySurprises(what);
+    if (what == "CrashReporter.breadcrumb") LeaveCrashBreadcrumb(std::string(detail));
     InvestmentsHear(what, detail);
+    UpgradesHear(what, detail);
     EventsHear(what, detail);
     ErasHear(what, detail);
   }
@@ -217,5 +279,37 @@ class GameNeighbours : public PanelMainNeighbours {
 }  // namespace
 
 std::unique_ptr<PanelMainNeighbours> MakeGameNeighbours() { return std::make_unique<GameNeighbours>(); }
+
+namespace {
+
+class GameAppNeighbours : public AppNeighbours {
+ public:
+  bool TaskEmailsEnabled() const override {
+    const EmailRewards* emails = EmailRewards::InstanceIfAny();
+    return emails ? emails->isEnabled() : AppNeighbours::TaskEmailsEnabled();
+  }
+  void ToggleTaskEmails() override {
+    if (EmailRewards* emails = EmailRewards::InstanceIfAny())
+      emails->ToggleEnable();
+    else
+      AppNeighbours::ToggleTaskEmails();
+  }
+  bool BoxAutoOpen() const override { return ShippingBox::isAutoOpenMode(); }
+  void SetBoxAutoOpen(bool on) override { ShippingBox::SetAutoOpenMode(on); }
+  // The notifications switch turns the reminders off and unsubscribes from push.
+  bool NotificationsEnabled() const override { return AppNotifications::isNotificationEnabled(); }
+  void SetNotificationsEnabled(bool enable) override {
+    if (AppNotifications* notifications = AppNotifications::InstanceIfAny())
+      notifications->SetEnable(enable);
+    else
+      AppNeighbours::SetNotificationsEnabled(enable);
+  }
+  bool PushTokenKnown() const override { return AppNotifications::isDeviceTokenAvailable(); }
+  std::string BackendId() const override { return BackendAccountManager::BackendId(); }
+};
+
+}  // namespace
+
+std::shared_ptr<AppNeighbours> MakeGameAppNeighbours() { return std::make_shared<GameAppNeighbours>(); }
 
 }  // namespace gh

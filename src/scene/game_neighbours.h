@@ -7,8 +7,11 @@
 
 namespace gh {
 
+class AppNeighbours;
 class PanelMainNeighbours;
 
 std::unique_ptr<PanelMainNeighbours> MakeGameNeighbours();
+// What the Settings app's switches reach: the e-mail rewards and the drone box of the running game.
+std::shared_ptr<AppNeighbours> MakeGameAppNeighbours();
 
 }  // namespace gh

@@ -6,6 +6,7 @@
 #include "data/game_center/game_service_ids.h"
 #include "platform/platform_settings.h"
 #include "services/gdpr_accept.h"
+#include "services/online_settings.h"
 #include "services/server_settings.h"
 
 namespace gh {
@@ -20,6 +21,7 @@ const SettingsRegistry& GameSettings() {
     all.Add(GameServiceIdSettings());
     all.Add(GameText::kSettings);
     all.Add(ServerSettings::kSettings);
+    all.Add(OnlineSettings());
     return all;
   }();
   return registry;

@@ -11,13 +11,16 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 #include "platform/config.h"
+#include "presentation/apps/app_more.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
 #include "scene/investments_screen.h"
 #include "scene/reinvest_screen.h"
 #include "scene/time_travel_screen.h"
+#include "scene/upgrades_screen.h"
 
 namespace gh {
 
@@ -117,15 +120,6 @@ Button& AddIcon(Node& page, const IconSpec& spec, Vec2 at, SmartPhone& phone, No
   return button;
 }
 
-Node& AddPageBack(Node& page, GHAppSelection folder, const char* title, Color colour) {
-  AddSliced(page, "PageBack", "PhoneScreen", {}, kScreenSize, 1);
-  Sprite& bar = AddSliced(page, "TitleBar", "PhoneTitleBar", {0, kScreenSize.y / 2 - 42}, {kScreenSize.x, 84}, 2);
-  bar.SetColour(colour);
-  AddLabel(bar.node(), EnumName(folder) + "Title",
-           {.at = {0, -10}, .size = {420, 48}, .text = title, .style = theme::kTitle, .depth = 3});
-  return page;
-}
-
 // Links whose address is not set have no icon.
 void AddLinkIcon(Node& page, const char* name, const char* sprite, const char* caption, Vec2 at,
                  const Setting<std::string>& address, SmartPhone& phone, void (SmartPhone::*click)()) {
@@ -139,6 +133,28 @@ void AddLinkIcon(Node& page, const char* name, const char* sprite, const char* c
   AddSprite(node, "Icon", {.at = {0, 14}, .sprite = sprite, .size = {84, 84}, .depth = 21});
   AddLabel(node, "Caption", {.at = {0, -48}, .size = {108, 24}, .text = caption, .style = kIconCaption, .depth = 22});
   button.OnClick(phone, click);
+}
+
+// The More folder: its icons stand in a grid, so that the debug app's icon, shown only to developers, and the links
+// whose addresses are set leave no gaps.
+void BuildMorePage(Node& morePage, SmartPhone& phone, Node* (&badges)[kAppCount + 1]) {
+  AppMore& more = morePage.Add<AppMore>();
+  AddAppPageBack(morePage, "MoreTitle", "MORE", theme::kBlue);
+  Node& icons = morePage.AddChild("MoreIcons");
+  icons.SetPosition(GridAt(0, 3, 170));
+  Grid& grid = icons.Add<Grid>();
+  grid.direction = Grid::Direction::Down;
+  grid.cell = {112, 132};
+  grid.per_line = 3;
+  more.goGrid = &icons;
+  for (const IconSpec& spec : kMoreIcons) AddIcon(icons, spec, {}, phone, badges[static_cast<int>(spec.app)]);
+  more.goDebugApp = icons.Find("OpenMoreDebug");
+  more.goDebugApp->SetShown(false);
+  AddLinkIcon(icons, "OpenMoreReddit", "App-Icon-Reddit", "Forum", {}, GameText::kForumUrl, phone,
+              &SmartPhone::Click_OpenApp_MoreReddit);
+  AddLinkIcon(icons, "OpenMoreMerch", "App-Icon-Merch", "Shop", {}, GameText::kMerchUrl, phone,
+              &SmartPhone::Click_OpenApp_MoreMerch);
+  grid.Reposition();
 }
 
 // The phone, its apps and the game text read the play screen through the controller and its neighbours, and ask
@@ -168,7 +184,7 @@ void WireToController(GameText& text, PanelMain& main) {
     s.secondsSinceLastTouch = m->_timeIdleTimer;
     s.bottomBarYDelta = m->bottomBarYDelta;
   });
-  // The prompts themselves reach the popup queue from the popup screen, once; a second listener here showed each twice.
+  // The popup layer shows the game text's prompts (a second listener here showed each of them twice).
   text.OnSound.Subscribe(main, [controller](const std::string& name) {
     if (controller) controller->neighbours().PlaySound(name);
   });
@@ -184,7 +200,39 @@ void WireToController(GameText& text, PanelMain& main) {
   });
 }
 
+// While a room item is previewed the phone shrinks away and this bar takes the top bar's place: back to the app, or
+// done with the phone.
+Node& BuildPreviewBar(Node& ui, SmartPhone& phone) {
+  Node& bar = AddPanel(ui, "PreviewBar", {.depth = 75}).node();
+  Sprite& back = AddSliced(bar, "PreviewBarBack", "Top-bar_Era1", {}, {720, 116}, 0);
+  back.AnchorTo(Edge::Centre, 0, Edge::Top, 0);
+  PlaceNow(back);
+  AddLabel(back.node(), "PreviewTitle",
+           {.at = {0, 6}, .size = {200, 40}, .text = "PREVIEW", .style = theme::kTitle, .depth = 3});
+  AddButton(back.node(), "PreviewBack",
+            {.at = {-170, 6}, .size = {150, 56}, .caption = "BACK", .colours = theme::kBlueButton, .depth = 4})
+      .OnClick(phone, &SmartPhone::Click_PreviewBack);
+  AddButton(back.node(), "PreviewDone", {.at = {170, 6}, .size = {150, 56}, .caption = "DONE", .depth = 4})
+      .OnClick(phone, &SmartPhone::Click_PreviewDone);
+  bar.SetShown(false);
+  return bar;
+}
+
 }  // namespace
+
+Node& AddAppPageBack(Node& page, const std::string& titleName, const char* title, Color colour) {
+  AddSliced(page, "PageBack", "PhoneScreen", {}, kAppPageSize, 1);
+  Sprite& bar = AddSliced(page, "TitleBar", "PhoneTitleBar", {0, kAppPageSize.y / 2 - 42}, {kAppPageSize.x, 84}, 2);
+  bar.SetColour(colour);
+  return AddLabel(bar.node(), titleName,
+                  {.at = {0, -10}, .size = {420, 48}, .text = title, .style = theme::kTitle, .depth = 3})
+      .node();
+}
+
+Node* AppPlace(Node& ui, GHAppSelection app) {
+  const int i = static_cast<int>(app);
+  return ui.FindDeep((i < 10 ? "App0" : "App") + std::to_string(i) + "_" + EnumName(app));
+}
 
 void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   Node& root = AddPanel(ui, "Phone", {.depth = 60}).node();
@@ -247,28 +295,22 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   BuildInvestmentsScreen(appNode(GHAppSelection::Investments), ui, barInvestments);
   Node& storePage = appNode(GHAppSelection::Store);
   storePage.Add<AppFolder>();
-  AddPageBack(storePage, GHAppSelection::Store, "STORE", theme::kOrange);
+  AddAppPageBack(storePage, "StoreTitle", "STORE", theme::kOrange);
   for (int i = 0; i < static_cast<int>(std::size(kStoreIcons)); ++i)
     AddIcon(storePage, kStoreIcons[i], GridAt(i, 4, 170), phone, badges[static_cast<int>(kStoreIcons[i].app)]);
   Node& travelPage = appNode(GHAppSelection::TimeTravel);
-  AddPageBack(travelPage, GHAppSelection::TimeTravel, "TIME TRAVEL", theme::kViolet);
+  AddAppPageBack(travelPage, "TimeTravelTitle", "TIME TRAVEL", theme::kViolet);
   // The folder's two icons sit in a row over the era cards.
   for (int i = 0; i < static_cast<int>(std::size(kTimeTravelIcons)); ++i)
     AddIcon(travelPage, kTimeTravelIcons[i], GridAt(i, static_cast<int>(std::size(kTimeTravelIcons)), 196), phone,
             badges[static_cast<int>(kTimeTravelIcons[i].app)]);
   BuildReinvestScreen(appNode(GHAppSelection::Reinvest));
   BuildTimeTravelScreen(travelPage, ui, hud.bottomBar ? hud.bottomBar->Find("BarTimeTravel") : nullptr);
-  Node& morePage = appNode(GHAppSelection::More);
-  morePage.Add<AppFolder>();
-  AddPageBack(morePage, GHAppSelection::More, "MORE", theme::kBlue);
-  for (int i = 0; i < static_cast<int>(std::size(kMoreIcons)); ++i)
-    AddIcon(morePage, kMoreIcons[i], GridAt(i, 3, 170), phone, badges[static_cast<int>(kMoreIcons[i].app)]);
-  // The debug app is for developers only: its icon waits for the debug menu switch.
-  morePage.Find("OpenMoreDebug")->SetShown(false);
-  AddLinkIcon(morePage, "OpenMoreReddit", "App-Icon-Reddit", "Forum", GridAt(4, 3, 170), GameText::kForumUrl, phone,
-              &SmartPhone::Click_OpenApp_MoreReddit);
-  AddLinkIcon(morePage, "OpenMoreMerch", "App-Icon-Merch", "Shop", GridAt(5, 3, 170), GameText::kMerchUrl, phone,
-              &SmartPhone::Click_OpenApp_MoreMerch);
+  BuildMorePage(appNode(GHAppSelection::More), phone, badges);
+
+  if (Node* roomItems = main.node().FindDeep("RoomItems"))
+    BuildUpgradesScreen(appNode(GHAppSelection::Upgrades), *roomItems,
+                        hud.bottomBar ? hud.bottomBar->Find("BarUpgrades") : nullptr);
 
   phone.goBadgeCasino = badges[static_cast<int>(GHAppSelection::Casino)];
   phone.goBadgeTasks = badges[static_cast<int>(GHAppSelection::Tasks)];
@@ -298,6 +340,7 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   phone.HUDGO = hud.bottomBar;
   phone.goHUDMenuButton = hud.phoneButton ? &hud.phoneButton->node() : nullptr;
   phone.topBar = hud.topBar;
+  phone.previewBar = &BuildPreviewBar(ui, phone);
   phone.phoneBadge = hud.phoneBadge;
   phone.phoneBadgeLabel = hud.phoneBadgeLabel;
   if (hud.taskButton) hud.taskButton->OnClick(phone, &SmartPhone::OnClick_TasksLabel);

@@ -257,7 +257,10 @@ PopupWindow& BuildPopupScreen(Node& ui) {
   tint.OnClick(popup, &PopupWindow::Click_CloseOutsideWindow);
   popup.BGTint = &tint;
 
-  Node& window = panel.node().AddChild("Window");
+  // The windows stand on a parent of their own, which rises to make room for a banner ad at the bottom.
+  Node& shift = panel.node().AddChild("AllPopupParent");
+  if (GameText* text = GameText::InstanceIfAny()) text->_AllPopupParent = &shift;
+  Node& window = shift.AddChild("Window");
   popup._WindowRoot = &window;
   Box& bg = AddBox(window, "WindowBG",
                    {.size = {472, 536},
@@ -282,6 +285,7 @@ PopupWindow& BuildPopupScreen(Node& ui) {
                         .highlight = 0.2f,
                         .depth = 2});
   ribbon.AnchorTo(Edge::Centre, 0, Edge::Top, 22);
+  popup.TitleRibbon = &ribbon.node();
   popup.LabelTitle = &AddLabel(fg, "LabelTitle", {.size = {290, 46}, .style = theme::kTitle, .depth = 3});
   popup.LabelTitle->AnchorTo(Edge::Centre, 0, Edge::Top, 16);
   TextStyle body = theme::kBody;
@@ -291,7 +295,7 @@ PopupWindow& BuildPopupScreen(Node& ui) {
   popup.LabelStats = &AddLabel(fg, "LabelStats", {.at = {0, 0}, .size = {460, 460}, .style = body, .depth = 10});
   popup.LabelStats->node().SetShown(false);
   popup.Icon = &AddSprite(fg, "Icon", {.depth = 8});
-  popup.Icon->AnchorTo(Edge::Centre, 0, Edge::Top, -92);
+  popup.Icon->AnchorTo(Edge::Centre, 0, Edge::Top, -PopupWindow::kIconTop);
   BuildLegend(fg, popup);
   Node& email = fg.AddChild("EmailRewards");
   popup._EmailRewards = &email;

@@ -104,11 +104,8 @@ Avatar& BuildRoomScreen(Node& playScreen) {
   room.SetSiblingIndex(0);
   // A panel of its own under everything: the top bar and the HUD lie over the room.
   room.Add<Panel>().SetDepth(0);
-  Node& items = room.AddChild("RoomItems");
-  const GameEra era = SaveStore::Current() ? SaveStore::Current()->currentEra : GameEra::Modern;
-  Vec2 coinSpawn = RoomItemBuilder::kDefaultCoinSpawn;
-  RoomItemBuilder::BuildStartingRoom(items, era == GameEra::none ? GameEra::Modern : era, &coinSpawn);
-  if (PanelMain* main = playScreen.Get<PanelMain>()) main->_CoinSpawnPoint = coinSpawn;
+  // The Upgrades app builds the items in their slots under this node.
+  room.AddChild("RoomItems");
 
   Node& character = room.AddChild("Character");
   character.SetPosition(kHead * kUnit);

@@ -7,16 +7,16 @@
 
 namespace gh {
 
+// The interface lays its text out with the engine of the renderer that drew it last; a picture's renderer goes away
+// after the picture, so the one before it is put back.
 std::string SaveScreenshot(Game& game, Renderer& offscreen, const std::string& path) {
-  // Drawing lends the interface the renderer's text engine; the picture's renderer may not outlive this call, so
-  // the interface gets back the one it had, and a picture changes nothing in the game.
-  TextEngine* engine = game.ui().text_engine();
+  TextEngine* before = game.ui().text_engine();
   offscreen.BeginFrame(theme::kBackdrop);
   game.Draw(offscreen);
-  game.ui().SetTextEngine(engine);
-  if (!offscreen.SavePng(path)) return "cannot write " + path;
+  const bool saved = offscreen.SavePng(path);
   offscreen.EndFrame();
-  return {};
+  game.ui().SetTextEngine(before);
+  return saved ? std::string() : "cannot write " + path;
 }
 
 }  // namespace gh

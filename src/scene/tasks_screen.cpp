@@ -3,6 +3,7 @@
 #include "core/gh_app_selection.h"
 #include "core/panel_main.h"
 #include "core/smart_phone.h"
+#include "economy/upgrades/app_upgrades.h"
 #include "engine/base/enum_names.h"
 #include "goals/tasks/app_tasks.h"
 #include "goals/tasks/task_system.h"
@@ -185,10 +186,16 @@ void BuildTasksScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
       Node* node = hud.bottomBar->Find(name);
       tasks._BottomBarButtons.emplace_back(node ? node->Get<Button>() : nullptr);
     }
-  // The upgrades page is not on the phone yet: its bar button is what the tutorial points at first.
+  // The hand points at the bar's buttons first, then at the row or button on the page they open.
   if (hud.bottomBar) {
     tasks._tutorialInvestmentsApp = hud.bottomBar->Find("BarInvestments");
     tasks._tutorialUpgradesApp = hud.bottomBar->Find("BarUpgrades");
+  }
+  // The DorOzevo panel is built once and stays; its list is the scroll the hand holds still.
+  if (AppUpgrades* upgrades = host.scene().Find<AppUpgrades>()) {
+    tasks._tutorialUpgradesDorozevo = upgrades->node().FindDeep("SoftwareInfo");
+    tasks._tutorialUpgradesUpgrade = upgrades->goUpgradeButton;
+    tasks._tutorialUpgradesScroll = upgrades->ScrollView;
   }
   if (SmartPhone* phone = host.scene().Find<SmartPhone>()) {
     // The Investments list is rebuilt with each era and each visit, so the row is looked up when the hand needs it.

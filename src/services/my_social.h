@@ -1,31 +1,121 @@
-// Sharing a picture of the room. The phone build hands the picture to the system share sheet; here the picture is
-// written as a PNG file and the player is told where it lies. The scene gives the capture, which draws the frame as
-// the window shows it.
+// The game services and the share: signs the player in (by itself on consent, or when asked), posts the four
+// lifetime statistics to the current era's leaderboards once a minute, reports unlocked achievements and reconciles
+// them with the platform once a run, loads the player-centred reinvest board (restoring a lost reinvest count once
+// per install), and opens the leaderboard and achievement screens. It also takes the picture of the room for the
+// share sheet, and owns the social-network calls. Everything that reaches the platform waits for consent.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/singleton.h"
+#include "data/game_center/my_leaderboards.h"
+#include "engine/scene/event.h"
+#include "engine/scene/sequence.h"
+#include "platform/online_services.h"
+#include "services/quorvel_analytics_types.h"
 
 namespace gh {
 
+class DB_GameCenterRow;
+enum class AchievementType : int;
+
 class MySocial : public Singleton<MySocial> {
  public:
-  enum class ShareRoomSource : int { Social = 0, Email = 1, Stats = 2, News = 3, Reinvest = 4, QVNews = 5, SBSale = 6 };
-  using Done = std::function<void(int)>;
+  // Where a share comes from; its name goes to analytics.
+  enum class ShareRoomSource : int32_t {
+    Social = 0,
+    Email = 1,
+    Stats = 2,
+    News = 3,
+    Reinvest = 4,
+    QVNews = 5,
+    SBSale = 6
+  };
+  enum class ShareToLocations : int32_t { Facebook = 0, Twitter = 1, Chooser = 2 };
+  using ShareDone = std::function<void(int result)>;
 
-  // Writes the frame to a PNG file of that name in the temporary folder; answers the full path, or "" on failure
-  // with the reason in error.
-  std::function<std::string(const std::string& fileName, std::string& error)> capture;
+  float _timeUpdateWait = 60;
+  float _timerUpdateLeaderboards = 0;
+  bool syncChecked = false;  // the two-way achievement sync has run in this run
+  bool _socialNetAutoInvite = false;
+  std::vector<std::string> _invitedIDs;
 
-  // The room prompt, then the share; done hears 1 when the picture was shared and 0 otherwise.
-  static void ShareRoom(ShareRoomSource source, Done done);
-  // The share without the prompt.
-  static void ShareScreen(ShareRoomSource source, Done done);
+  void Start() override;
+  void Step(float dt) override;
+  void OnPause(bool paused) override;
+
+  // ---- Game services ----
+  void OnGDPRDone();
+  void Authenticate();
+  static bool GameServicesLoginCheck(bool bShowPrompt);
+  static bool IsSignedIn();
+  void SignOut();
+  void UpdateLeaderboards();
+  void ReportScoreByGCItem(const DB_GameCenterRow& row);
+  void ReportScoreByLB(MyLeaderboards board, int64_t score);
+  static const DB_GameCenterRow* FindGCLeaderboard(MyLeaderboards board);
+  static std::optional<std::string> GetLeaderboardPlatformID(MyLeaderboards board);
+  void OpenLeaderboard(MyLeaderboards board);
+  const DB_GameCenterRow* GetLeaderboardScores(MyLeaderboards board, bool showFriends, bool bSilent);
+  void ReportAchievement(AchievementType type);
+  static const DB_GameCenterRow* FindByStoreID(std::string_view id);
+  // The local achievement's type for a platform id, or nothing (with a warning when the table has no such row).
+  static std::optional<AchievementType> FindAchievementMenuItemByStoreId(std::string_view id);
+  void SyncAchievementsAndroid();
+  void SyncAchievementsManual();
+  void SyncCheckItem(const std::string& storeID, bool serverUnlocked);
+  void Debug_ResetAllAchievements();
+  // The statistic a board ranks.
+  static int64_t BoardStatistic(MyLeaderboards board);
+  // The platform id the game sends for a row.
+  static std::string PlatformId(const DB_GameCenterRow& row);
+  // The game's own screens in place of the platform's: the scene shows them.
+  Event<std::string> OnShowLeaderboard;  // a board's platform id; empty: every board
+  Event<> OnShowAchievements;
+
+  // ---- Share ----
+  // Each answers 0 at once when the scene has no MySocial.
+  static void ShareRoom(ShareRoomSource source, ShareDone callback);
+  static void ShareScreen(ShareRoomSource source, ShareDone callback);
+  void ShareRoomDelayed(ShareRoomSource source, float delay, ShareDone callback);
+  void ShareScreenshot(ShareRoomSource source, ShareToLocations location, ShareDone callback);
+  void OnHideItemsForScreenShot(bool isHide);
+  void ClearOutOldScreenshots();
+  Sequence Debug_Test();
+
+  // ---- The social network: not on this device, so every call does nothing but keep its consent gate ----
+  void SocialNetLogEvent(const std::string& eventName, std::optional<float> value,
+                         const std::vector<std::pair<std::string, std::string>>& parameters);
+  void SocialNetLogPurchase(float amount, const std::string& currency, const AnalyticsDataMap& parameters);
+  void SocialNetInviteStart();
+  void SocialNetInviteNext();
+  void SocialNetRemovePerms();
+  void SocialNetGetFriendsList();
 
  private:
-  Sequence ShareScreenshotCR(ShareRoomSource source, Done done);
+  void ShareRoomOn(ShareRoomSource source, ShareDone callback);
+  void ShareScreenOn(ShareRoomSource source, ShareDone callback);
+  Sequence SyncAchievementsAndroidCR();
+  Sequence ShareScreenshotCR(ShareRoomSource source, ShareToLocations location, std::string path, ShareDone callback);
+  static OnlineServices* Online();
+  static GameServicesApi* Services();
+  static bool Consent();
+  bool OnAPhone() const { return false; }
+};
+
+template <>
+struct EnumTable<MySocial::ShareRoomSource> {
+  using enum MySocial::ShareRoomSource;
+  static constexpr std::pair<MySocial::ShareRoomSource, std::string_view> entries[] = {
+      {Social, "Social"},     {Email, "Email"},   {Stats, "Stats"},   {News, "News"},
+      {Reinvest, "Reinvest"}, {QVNews, "QVNews"}, {SBSale, "SBSale"},
+  };
 };
 
 }  // namespace gh

@@ -2,47 +2,21 @@
 // and lists each row that would find a name missing, so that no drawing is forgotten.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "bake/files.h"
-#include "bake/svg_source.h"
+#include "art/art_sources.h"
 #include "data/room_items/db_room_upgrades.h"
 
 namespace gh {
 namespace {
 
-using SpriteNames = std::map<std::string, std::set<std::string>>;  // atlas -> the sprites its sources make
-
 // Seasonal event groups whose items are not drawn yet. Each must still lack something, so the list shrinks as the
 // art comes in.
 const std::set<int> kEventsStillToDraw = {-503, -504, -505, -506, -507, -508, -509, -510, -511, -512, -513};
-
-SpriteNames BakedNames() {
-  SpriteNames names;
-  const std::filesystem::path art = GH_ART_SOURCES;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
-    if (entry.path().extension() != ".svg") continue;
-    const std::string atlas = std::filesystem::relative(entry.path(), art).begin()->string();
-    std::string error;
-    auto text = bake::ReadFile(entry.path());
-    auto source = text ? bake::SvgSource::Parse(*text, entry.path().stem().string(), error) : std::nullopt;
-    EXPECT_TRUE(source) << entry.path() << ": " << error;
-    if (!source) continue;
-    for (const auto& sprite : source->Sprites()) names[atlas].insert(sprite.name);
-    if (!source->Icon().empty()) names["ui"].insert(source->Icon());
-  }
-  return names;
-}
-
-// As the room-item builder looks a name up: the sprite itself, or the first frame of an animation of that name.
-bool Has(const std::set<std::string>& atlas, const std::string& name) {
-  return atlas.contains(name) || atlas.contains(name + "00");
-}
 
 std::vector<std::string> PetSprites(const std::string& kind) {
   std::vector<std::string> sprites{kind + "_Idle00", kind + "_Idle01", kind + "_Sit", kind + "_Lie00", kind + "_Lie01"};

@@ -84,6 +84,10 @@ TEST_F(AtlasBake, IconIsTheWholeDrawingFittedWithoutWhatItLeavesOut) {
   EXPECT_EQ(Pixel(ui, "IU_Desk", 16, 32 + 70), (Rgba{0, 0, 255, 255}));
   EXPECT_GT(Pixel(rooms, "Desk_Top", 100, 88)[3], 100);  // the shadow is in the sprite...
   EXPECT_EQ(Pixel(ui, "IU_Desk", 100, 32 + 88)[3], 0);   // ...but data-no-icon keeps it out of the icon
+  // A second name is the same icon again.
+  ASSERT_NE(ui.Find("IU_DeskAgain"), nullptr);
+  EXPECT_EQ(Pixel(ui, "IU_DeskAgain", 100, 48), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(Pixel(ui, "IU_DeskAgain", 16, 32 + 70), (Rgba{0, 0, 255, 255}));
 }
 
 TEST_F(AtlasBake, PagesArePackedPerFileOrPerFolder) {

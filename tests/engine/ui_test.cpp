@@ -66,6 +66,19 @@ TEST(UiSystem, TheTopMostWidgetTakesThePressByPanelThenWidgetDepth) {
   EXPECT_EQ(s.ui.HitTest({300, 10}), nullptr);
 }
 
+TEST(UiSystem, AWindowShrunkToNothingTakesNoPress) {
+  Screen s;
+  Panel& play = s.AddPanel("Play", 0);
+  Button& mine = s.AddButton(play.node(), "Mine", {-200, 300}, {80, 80});
+  Panel& phone = s.AddPanel("Phone", 10);
+  Node& body = phone.node().AddChild("Body");
+  Button& row = s.AddButton(body, "Row", {0, 0}, {80, 80});
+  EXPECT_EQ(s.ui.HitTest({0, 0}), &row);
+  body.SetScale(0);  // shrunk away, as the phone is while the room is previewed
+  EXPECT_EQ(s.ui.HitTest({0, 0}), nullptr);
+  EXPECT_EQ(s.ui.HitTest({-200, 300}), &mine);
+}
+
 TEST(UiSystem, AModalPanelCoversAndBlocksWhatLiesBelowIt) {
   Screen s;
   Panel& play = s.AddPanel("Play", 0);

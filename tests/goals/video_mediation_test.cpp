@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "../core/fake_clock.h"
+#include "core/d.h"
 #include "core/game_vars.h"
 #include "core/my_settings.h"
 #include "engine/scene/scene.h"
@@ -171,6 +173,22 @@ TEST_F(VideoMediationTest, SimulatedAdIssuesFindAVideoOnlyEverySeventeenthAsk) {
   int found = 0;
   for (int i = 0; i < 34; ++i) found += ads->VideoOffersAvailable();
   EXPECT_EQ(found, 2);
+}
+
+TEST_F(VideoMediationTest, InTheEditorWithoutAServiceAVideoIsWatchedAtOnceOrFailsWhenIssuesAreSimulated) {
+  FakeClock clock;
+  scene.root().AddChild("Log").Add<D>(clock, true);
+  Start();
+  ads->SetService(nullptr);
+  ads->ShowVideo(MyAdLocation::cardEvent, MyVideoProviders::all, [this](int r) { answers.push_back(r); });
+  Frames(70);  // two frames and the editor's second
+  EXPECT_EQ(answers, std::vector<int>{1});
+  EXPECT_EQ(Saved(SaveKeys::totalAdsWatched), 1);
+  vars->DebugSimulateAdIssues = true;
+  ads->ShowVideo(MyAdLocation::cardEvent, MyVideoProviders::all, [this](int r) { answers.push_back(r); });
+  Frames(70);
+  EXPECT_EQ(answers, (std::vector<int>{1, 0}));
+  EXPECT_EQ(Saved(SaveKeys::totalAdsFailed), 1);
 }
 
 // ---- The sponsor break ----

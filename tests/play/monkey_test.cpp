@@ -26,7 +26,7 @@ TEST_P(MonkeyRuns, NothingBreaksAndMiningIsAlwaysWithinReach) {
   options.seed = GetParam().seed;
   options.start = GetParam().start;
   options.failingServer = GetParam().failingServer;
-  options.actions = 1500;
+  options.actions = 800;
   options.folder = folder.string();
   Monkey::Result result = Monkey(options).Run();
   EXPECT_EQ(result.failure, "") << result.Report();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -15,12 +17,38 @@ namespace gh::play {
 class Play : public ::testing::Test {
  protected:
   Play() : folder_(MakeFolder()), driver_(std::make_unique<Driver>(Options())) {}
-  ~Play() override { std::filesystem::remove_all(folder_); }
+  ~Play() override {
+    driver_.reset();
+    std::filesystem::remove_all(folder_);
+    for (const auto& folder : others_) std::filesystem::remove_all(folder);
+  }
 
   Driver::Options Options() const {
     Driver::Options options;
     options.data_dir = folder_.string();
+    options.config = config_;
     return options;
+  }
+
+  // From now on the game reads this config.json (on its next start).
+  void UseConfig(const std::string& json) {
+    const std::filesystem::path file = MakeFolder() / "config.json";
+    others_.push_back(file.parent_path());
+    std::ofstream(file) << json;
+    config_ = file.string();
+    Restart();
+  }
+  // A new install on the same machine: a fresh data folder, and the old one left as it was.
+  void NewInstall() {
+    driver_.reset();
+    others_.push_back(folder_);
+    folder_ = MakeFolder();
+    driver_ = std::make_unique<Driver>(Options());
+  }
+  // A folder that is removed with the test.
+  std::filesystem::path Scratch() {
+    others_.push_back(MakeFolder());
+    return others_.back();
   }
 
   // Runs a command; a failed one fails the test with its error.
@@ -87,6 +115,8 @@ class Play : public ::testing::Test {
     return folder;
   }
   std::filesystem::path folder_;
+  std::vector<std::filesystem::path> others_;
+  std::string config_;
   std::unique_ptr<Driver> driver_;
 };
 

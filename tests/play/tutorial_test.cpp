@@ -2,22 +2,10 @@
 // to 1.3; then the first generated task. Once straight through and once with a quit and relaunch after every step.
 #include <functional>
 
-#include "core/app_base.h"
-#include "core/gh_app_selection.h"
-#include "core/panel_main.h"
-#include "core/smart_phone.h"
-#include "data/game_db.h"
-#include "goals/tasks/task_system.h"
 #include "play_fixture.h"
-#include "scene/build.h"
-#include "scene/game.h"
 
 namespace gh::play {
 namespace {
-
-// The Investments and Upgrades pages are not on the phone yet: a page with one row each stands in for them, and
-// buys as theirs will.
-class StandInPage : public AppBase {};
 
 class Tutorial : public Play {
  protected:
@@ -39,7 +27,6 @@ class Tutorial : public Play {
     Wait(1);       // the character's first line types itself out
     Tap("SpeechBubbleBG");
     Wait(0.5);  // the instructions are typing
-    InstallStandIns();
   }
   void Relaunch() {
     Quit();
@@ -50,30 +37,6 @@ class Tutorial : public Play {
     Wait(1);
     if (Shows("Disclaimer")) Tap("Disclaimer");
     Wait(1.5);
-    InstallStandIns();
-  }
-  void InstallStandIns() {
-    Game& game = *driver().game();
-    Game::Running running(game);
-    SmartPhone* phone = SmartPhone::InstanceIfAny();
-    TaskSystem* tasks = TaskSystem::InstanceIfAny();
-    ASSERT_TRUE(phone && tasks);
-    Node* upgrade = phone->AppNode(GHAppSelection::Upgrades);
-    ASSERT_TRUE(upgrade);
-    Button& buy = AddRow(*upgrade, "DorOzevoUpgrade", [](PanelMain& main) {
-      const auto& ladder = main.gameDB()._dbVersions;
-      const size_t next = static_cast<size_t>(main._softwareVersion.id + 1);
-      if (next < ladder.size()) main.Software_Buy(ladder[next]);
-    });
-    tasks->_tutorialUpgradesUpgrade = &buy.node();
-  }
-  static Button& AddRow(Node& place, const char* name, std::function<void(PanelMain&)> buy) {
-    StandInPage& page = place.Add<StandInPage>();
-    Button& button = AddButton(place, name, {.caption = "BUY"});
-    button.OnClick(page, [buy] {
-      if (PanelMain* main = PanelMain::InstanceIfAny()) buy(*main);
-    });
-    return button;
   }
   void TapWindow() {
     Tap("TaskWindow");
@@ -166,7 +129,16 @@ class Tutorial : public Play {
           EXPECT_FALSE(Enabled("BarInvestments"));
         },
         [&] {
-          BuyThroughTheBar("BarUpgrades", "DorOzevoUpgrade");
+          Tap("BarUpgrades");
+          Wait(1.5);
+          ASSERT_TRUE(Enabled("SoftwareBuy")) << "the hand points at the buy button";
+          EXPECT_FALSE(Enabled("Upgrade_Item 000 Button")) << "the room-item list waits";
+          Tap("SoftwareBuy");
+          Wait(1.5);
+          // Version 1.3 brings the first room item, and the game says so before the task is collected.
+          ASSERT_EQ(Text("LabelContent"), "\nPaper Shredder");
+          Tap("GO!");
+          Wait(1);
           ASSERT_TRUE(WindowSays("   COMPLETED!!"));
         },
         [&] {

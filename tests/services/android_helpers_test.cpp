@@ -6,21 +6,15 @@
 #include "platform/config.h"
 #include "platform/local/local_device.h"
 #include "platform/platform.h"
+#include "stub_platform.h"
 
 namespace gh {
 namespace {
 
 // A platform with nothing but a device.
-class DeviceOnly : public Platform {
+class DeviceOnly : public test::StubPlatform {
  public:
-  Clock& clock() override { std::abort(); }
-  HttpClient& http() override { std::abort(); }
   Device& device() override { return device_; }
-  std::unique_ptr<Preferences> OpenPreferences() override { return nullptr; }
-  std::unique_ptr<TaggedSettings> OpenTaggedSettings(TaggedLocation, Preferences&,
-                                                     std::optional<std::string_view>) override {
-    return nullptr;
-  }
   LocalDevice device_;
 };
 

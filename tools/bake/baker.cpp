@@ -273,6 +273,11 @@ class Bake {
     if (source && icons.dirty && !source->Icon().empty()) {
       auto icon = SpriteDrawer::Icon(*source, error);
       if (icon) {
+        for (const std::string& alias : source->IconAliases()) {
+          DrawnSprite again = *icon;
+          again.name = alias;
+          icons.drawn[Slot(icons, index)].push_back(std::move(again));
+        }
         icons.drawn[Slot(icons, index)].push_back(std::move(*icon));
       } else {
         Fail(file.path, error);

@@ -59,7 +59,7 @@ std::string HideOtherParts(const std::string& part) {
 bool IsSpriteName(std::string_view name) {
   if (name.empty()) return false;
   for (char c : name)
-    if (!g_ascii_isalnum(c) && c != '-' && c != '_' && c != '.') return false;
+    if (!g_ascii_isalnum(c) && c != '-' && c != '_' && c != '.' && c != '!') return false;
   return true;
 }
 
@@ -87,8 +87,18 @@ struct SvgSourceReader {
         if (!frames || *frames < 1 || *frames > 999) return "data-frames must be a count from 1 to 999";
         source._frames = *frames;
       } else if (name == "data-icon") {
-        if (!IsSpriteName(value)) return fmt::format("data-icon \"{}\" is not a sprite name", value);
-        source._icon = value;
+        // One name, or several apart by blanks: the first is the icon, the others the same drawing again.
+        std::vector<std::string> icons;
+        for (size_t at = 0; at < value.size();) {
+          const size_t end = std::min(value.find(' ', at), value.size());
+          if (end > at) icons.emplace_back(value.substr(at, end - at));
+          at = end + 1;
+        }
+        if (icons.empty()) return "data-icon needs a sprite name";
+        for (const std::string& icon : icons)
+          if (!IsSpriteName(icon)) return fmt::format("data-icon \"{}\" is not a sprite name", icon);
+        source._icon = icons.front();
+        source._iconAliases.assign(icons.begin() + 1, icons.end());
       } else if (name == "data-icon-view") {
         auto numbers = Numbers(value);
         if (!numbers || numbers->size() != 4 || (*numbers)[2] <= 0 || (*numbers)[3] <= 0)
@@ -194,7 +204,7 @@ void EndElement(GMarkupParseContext*, const char*, void* data, GError**) {
 
 std::optional<SvgSource> SvgSource::Parse(std::string text, std::string name, std::string& error) {
   if (!IsSpriteName(name)) {
-    error = fmt::format("\"{}\" is not a sprite name: use letters, digits, '-', '_' and '.'", name);
+    error = fmt::format("\"{}\" is not a sprite name: use letters, digits, '-', '_', '.' and '!'", name);
     return std::nullopt;
   }
   SvgSource source;

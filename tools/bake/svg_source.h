@@ -47,6 +47,8 @@ class SvgSource {
   const SvgSlices& Slices() const { return _slices; }
   // Empty when the drawing has no icon.
   const std::string& Icon() const { return _icon; }
+  // Further names of the same icon, for screens that know it by another name.
+  const std::vector<std::string>& IconAliases() const { return _iconAliases; }
   // The region the icon shows: data-icon-view, or the whole drawing.
   const SvgBox& IconView() const { return _iconView ? *_iconView : _viewBox; }
   std::string IconCss() const;
@@ -67,13 +69,14 @@ class SvgSource {
   SvgUnit _unit = SvgUnit::AtlasDefault;
   SvgSlices _slices;
   std::string _icon;
+  std::vector<std::string> _iconAliases;
   std::optional<SvgBox> _iconView;
   int _frames = 0;  // zero: not an animation
   std::vector<Part> _parts;
 };
 
-// Whether a text may name a sprite: letters, digits, '-', '_' and '.', so that it is safe in file names and
-// style sheets alike.
+// Whether a text may name a sprite: letters, digits, '-', '_', '.' and '!' (a design table names one "Hardcore!"),
+// so that it is safe in file names and in the quoted values of style sheets alike.
 bool IsSpriteName(std::string_view name);
 
 }  // namespace gh::bake

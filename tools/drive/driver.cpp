@@ -120,6 +120,8 @@ struct Driver::State {
     if (game && !game->paused()) {
       game->Frame(kFrame);
       for (auto& name : game->audio().TakePlayed()) sounds.push_back(name);
+      // The game asked to close: it quits as the window would, and stays on screen as it was left.
+      if (game->quit_requested()) game->Quit();
     }
   }
 
@@ -307,12 +309,8 @@ struct Driver::State {
     } else {
       throw CommandError{"unknown command " + name};
     }
-    // The player closed the game from inside it: it quits as the window would, and is no longer launched.
-    if (game && game->quit_requested()) {
-      game->Quit();
-      game.reset();
-      answer["closed"] = true;
-    }
+    // The player closed the game from inside it: every answer says so until the next quit and launch.
+    if (game && game->quit_requested()) answer["closed"] = true;
     return answer;
   }
 };

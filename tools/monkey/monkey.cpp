@@ -191,8 +191,10 @@ class MonkeyRun {
   // ---- Sending ----
 
   json Send(const json& command) {
-    // Once the player has closed the game, the rest of an action that needs it is not made.
-    static constexpr const char* kWithoutGame[] = {"launch", "wait", "clock", "get", "set", "log"};
+    // Once the player has closed the game, the rest of an action that needs it is not made, and a launch starts a
+    // game anew.
+    if (closed_ && command[0] == "launch") Send({"quit"});
+    static constexpr const char* kWithoutGame[] = {"quit", "launch", "wait", "clock", "get", "set", "log"};
     if (closed_ && std::find(std::begin(kWithoutGame), std::end(kWithoutGame), command[0]) == std::end(kWithoutGame))
       return json::object();
     std::string line = command.dump();
@@ -206,7 +208,7 @@ class MonkeyRun {
     if (!answer.value("ok", false))
       throw Failure{"the game refused " + line + ": " + answer.value("error", std::string("no answer"))};
     if (answer.value("closed", false)) closed_ = true;
-    if (command[0] == "launch") closed_ = false;
+    if (command[0] == "quit") closed_ = false;
     return answer;
   }
 

@@ -54,7 +54,13 @@ void PanelMain::FrameMoney(float dt) {
   _StatTimeOnlineThisEra += dt;
   _StatTimeOnlineThisEraReinvest += dt;
   _currentBTC += _biPassiveBTCAdjusted * dt;
-  if (_DebugFastMode) _DebugTimePassed += dt;
+  if (_DebugFastMode) {
+    _DebugTimePassed += dt;
+    if (Label* label = _LabelDebugTimer.get()) {
+      const int64_t s = static_cast<int64_t>(_DebugTimePassed);
+      label->SetText(Format("{0:D1}h {1:D1}m {2:D1}s", s / 3600, s / 60 % 60, s % 60));
+    }
+  }
 
   if (now > _timeLastPassiveUpdate + _speedFPSTime) {
     if (!_biAddValues.empty()) {

@@ -86,6 +86,14 @@ class PanelMainNeighbours {
   virtual void CheckTaskComplete() {}
   virtual bool CurrentTaskIsReinvest() const { return false; }
 
+  // Achievements, by their AchievementType number: whether every tier of it is unlocked (nothing when the game has
+  // no such achievement), and unlocking it without banner or report, as when the game services know it done.
+  virtual std::optional<bool> AchievementDone(int type) const {
+    (void)type;
+    return std::nullopt;
+  }
+  virtual void AchievementQuietUnlock(int type) { (void)type; }
+
   // Card events, boxes, offline popup and the other things that show themselves.
   virtual bool RandomEventExists() const { return false; }
   virtual bool RandomEventVisible() const { return false; }

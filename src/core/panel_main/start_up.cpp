@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/crash_reports.h"
 #include "core/d.h"
 #include "core/encrypted_settings.h"
 #include "core/game_vars.h"
@@ -20,6 +21,7 @@
 #include "platform/config.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "services/backend_account_manager.h"
 
 namespace gh {
 
@@ -406,10 +408,17 @@ void PanelMain::OnAvatarCustomizeFinishNext() {
     }
     self->_neighbours->Notify("analytics.CompleteTutorialStep", "CloudSave_Skip");
     self->_neighbours->SkipTutorial(true);
-    self->_neighbours->OpenExternalApp("CloudSave");
     self->OfflineAward(true, false, "OnAvatarCustomizeFinish", 0);
+    // The phone opens once the dialogs are out of the way.
+    self->StartSequence(self->OpenAppWhenClearCR("CloudSave"));
   };
   _neighbours->ShowPopup(std::move(offer));
+}
+
+Sequence PanelMain::OpenAppWhenClearCR(std::string app) {
+  co_await NextFrame();
+  while (_neighbours->PopupVisible() || _neighbours->OfflinePopupVisible()) co_await NextFrame();
+  _neighbours->OpenExternalApp(app);
 }
 
 void PanelMain::StartTutorial() {
@@ -453,7 +462,10 @@ void PanelMain::OnClosePhone() {
 void PanelMain::OnSlotSwitched(UpgradeEntry&) {}
 
 void PanelMain::CrashReportResetUserData() {
-  _neighbours->Notify("CrashReporter.user", "charName=" + _neighbours->CharName() + ";deviceName=" + _DeviceNameSafe);
+  const std::string userData = "charName=" + _neighbours->CharName() + ";deviceName=" + _DeviceNameSafe +
+                               ";BackendId=" + BackendAccountManager::BackendId();
+  SetCrashUserData(userData);
+  _neighbours->Notify("CrashReporter.user", userData);
 }
 
 namespace {

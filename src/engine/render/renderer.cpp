@@ -327,6 +327,14 @@ void Renderer::EndFrame() {
   if (r.window) SDL_RenderPresent(r.sdl);
 }
 
+void Renderer::SetVSync(bool on) {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+  if (_impl->window) SDL_RenderSetVSync(_impl->sdl, on ? 1 : 0);
+#else
+  (void)on;
+#endif
+}
+
 void Renderer::DrawSprite(const Transform2D& transform, const SpriteRef& sprite, const SpriteDraw& draw) {
   Impl& r = *_impl;
   if (!sprite || sprite.Atlas() < 0 || sprite.Atlas() >= static_cast<int>(r.atlases.size())) return;

@@ -65,6 +65,8 @@ class Renderer {
   void BeginFrame(Color clear = kBlack);
   // Sends what is batched, drops idle pages and shows the frame in a window.
   void EndFrame();
+  // Switches waiting for the display's refresh on or off, where the back end can.
+  void SetVSync(bool on);
 
   void DrawSprite(const Transform2D& transform, const SpriteRef& sprite, const SpriteDraw& draw = {});
   void FillRect(const Transform2D& transform, const Rect& rect, Color color);

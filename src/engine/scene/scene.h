@@ -64,6 +64,9 @@ class Scene {
   void set_time_scale(float scale) { time_scale_ = scale < 0 ? 0 : scale; }
   int target_frame_rate() const { return target_frame_rate_; }
   void set_target_frame_rate(int rate) { target_frame_rate_ = rate; }
+  // Whether the window waits for the display's refresh; the window's loop applies it.
+  bool vsync() const { return vsync_; }
+  void set_vsync(bool on) { vsync_ = on; }
 
   // The first component of type T in the scene, or null; constant time.
   template <class T>
@@ -116,6 +119,7 @@ class Scene {
   float delta_time_ = 0, unscaled_delta_time_ = 0;
   float time_scale_ = 1;
   int target_frame_rate_ = 60;
+  bool vsync_ = true;
   uint64_t frame_count_ = 0;
   std::unordered_map<std::type_index, std::vector<Component*>> registry_;
   std::vector<Handle<Component>> steppers_;

@@ -39,7 +39,12 @@ Rect Widget::WorldBounds() const {
   return {left, bottom, right - left, top - bottom};
 }
 
-bool Widget::Contains(Vec2 world) const { return LocalRect().Contains(node().WorldToLocal(world)); }
+bool Widget::Contains(Vec2 world) const {
+  // A widget shrunk to nothing (a window scaled away) covers no point, though its inverse would map every one home.
+  const Affine transform = node().World();
+  if (transform.a * transform.d - transform.b * transform.c == 0) return false;
+  return LocalRect().Contains(transform.Inverse().Apply(world));
+}
 
 void Widget::Draw(Renderer&, float) const {}
 

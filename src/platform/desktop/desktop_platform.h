@@ -30,6 +30,7 @@ class DesktopPlatform : public Platform {
                                                      std::optional<std::string_view> password) override;
 
   const std::filesystem::path& dataFolder() const { return _dataFolder; }
+  std::string DataFolder() const override { return _dataFolder.string(); }
 
  private:
   std::filesystem::path _dataFolder;
