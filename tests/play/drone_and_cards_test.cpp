@@ -43,7 +43,8 @@ class DroneAndCards : public Play {
     return int(count);
   }
   bool Enabled(const std::string& name) {
-    for (const auto& control : Look()["controls"])
+    const nlohmann::json screen = Look();  // kept: a range over a part of a temporary would outlive it
+    for (const auto& control : screen["controls"])
       if (control["name"] == name) return control["enabled"].get<bool>();
     return false;
   }
