@@ -2,6 +2,7 @@
 // long runs; a failure here prints the seed and the replay command, and the end of the script.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -28,6 +29,10 @@ TEST_P(MonkeyRuns, NothingBreaksAndMiningIsAlwaysWithinReach) {
   options.failingServer = GetParam().failingServer;
   options.actions = 800;
   options.folder = folder.string();
+  // Said first, so that even a crash leaves the seed and the script to replay.
+  std::fprintf(stderr, "monkey: seed %llu from the %s save; its script is kept in %s\n",
+               static_cast<unsigned long long>(options.seed), std::string(MonkeyStartName(options.start)).c_str(),
+               folder.c_str());
   Monkey::Result result = Monkey(options).Run();
   EXPECT_EQ(result.failure, "") << result.Report();
   EXPECT_EQ(result.actions, options.actions);

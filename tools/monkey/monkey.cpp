@@ -1,7 +1,6 @@
 #include "tools/monkey/monkey.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
