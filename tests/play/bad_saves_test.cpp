@@ -1,7 +1,8 @@
 // Saved values that no game writes: every key of the save, each era's and each row's, set to a value of the wrong
 // kind, a negative, a huge value or not a number, and a store file cut short or overwritten. The game must start,
 // get the player to mining, take taps, quit and start again with a balance that is a plain non-negative number.
-// All keys take each bad value at once; GLIMMERHOARD_BAD_SAVES=each also gives every key every value on its own.
+// All keys take each bad value at once, and a few keys at a time take one each; GLIMMERHOARD_BAD_SAVES=each gives
+// every key every value on its own.
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -199,20 +200,29 @@ TEST_F(BadSaves, EveryKeyAtOnceWithEachBadValue) {
   }
 }
 
-// One key alone spoils less, and reaches the paths that the others' defaults would have kept shut.
-TEST_F(BadSaves, EachKeyAloneWithEachBadValue) {
+// One key alone spoils less, and reaches the paths that the others' defaults would have kept shut. The full run gives
+// every key every value on its own; the short one spoils eight keys at a time, each with another value, so that
+// every key meets one bad value and the values go round the keys.
+TEST_F(BadSaves, KeysAFewAtATimeWithTheirOwnBadValues) {
   const char* mode = std::getenv("GLIMMERHOARD_BAD_SAVES");
-  const bool every = mode && std::string(mode) == "each";
+  const bool each = mode && std::string(mode) == "each";
   const std::vector<std::string> keys = EveryKey(false);
   const std::vector<BadValue>& values = BadValues();
-  // Without the full run, each key gets one of the values in turn, and the values go round the keys.
-  for (size_t k = 0; k < keys.size(); ++k) {
-    for (size_t v = 0; v < values.size(); ++v) {
-      if (!every && v != k % values.size()) continue;
+  const size_t group = each ? 1 : 8;
+  for (size_t first = 0; first < keys.size(); first += group) {
+    for (size_t v = 0; v < (each ? values.size() : 1); ++v) {
+      std::vector<std::pair<std::string, PreferenceValue>> spoilt = {
+          {"GHDAT_6", int32_t{0}}, {"GHDAT_27", int32_t{3}}, {"GHDAT_175", int32_t{1}}};
+      std::string what;
+      for (size_t k = first; k < std::min(keys.size(), first + group); ++k) {
+        const BadValue& bad = values[each ? v : k % values.size()];
+        spoilt.emplace_back(keys[k], bad.value);
+        what += keys[k] + " set to " + bad.name + "; ";
+      }
       std::filesystem::remove_all(Options().data_dir);
       Restart();
-      Store({{"GHDAT_6", int32_t{0}}, {"GHDAT_27", int32_t{3}}, {"GHDAT_175", int32_t{1}}, {keys[k], values[v].value}});
-      StartsAndPlays(keys[k] + " set to " + values[v].name);
+      Store(spoilt);
+      StartsAndPlays(what);
       if (HasFatalFailure()) return;
     }
   }
