@@ -59,7 +59,8 @@ void GameDB::CreateInvestments(GameEra era, const DB_Investments& table, std::ve
     entry.icon = row._IconName;
     entry.row = &row;
     u = u + 0.155f;
-    entry.upgradeCost = static_cast<uint16_t>(std::lround(u));
+    entry.upgradeCost = static_cast<uint16_t>(std::nearbyint(u));  // halves to the even neighbour
+    entry.levelPercent = 10;
     entry.value = GHSize::RoundTo3DigitValue(v);
     entry.price = GHSize::RoundTo3DigitValue(m * f);
     entry.basePrice = entry.price;

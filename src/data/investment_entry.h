@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/handle.h"
+
 namespace gh {
 
 class DB_InvestmentsRow;
+class MenuItemInvestments;
 
 struct InvestmentEntry {
   int level = 0;
@@ -20,7 +23,11 @@ struct InvestmentEntry {
   double basePrice = 0;
   double baseVal = 0;
   int offlineLevel = 0;
-  uint16_t upgradeCost = 3;  // Deraravuv per offline level
+  Handle<MenuItemInvestments> menuItem;  // the list row that shows it, once the list is built
+  uint16_t upgradeCost = 3;              // Deraravuv per offline level
+  // An offline level's minutes and percent, as the design row gives them; the offline earnings do not use them.
+  int levelMins = 0;
+  float levelPercent = 0;
   const DB_InvestmentsRow* row = nullptr;
 };
 

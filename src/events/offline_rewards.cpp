@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "goals/video_mediation.h"
 #include "presentation/popup_window.h"
+#include "presentation/sound_manager.h"
 #include "services/quorvel_analytics.h"
 #include "services/server_settings.h"
 
@@ -60,6 +61,7 @@ bool OfflineRewards::isWatching() {
 
 void OfflineRewards::Setup() {
   Singleton::Setup();
+  SoundCount = SoundName::talkingSounds_3;
   EnableSteps();
 }
 
@@ -142,7 +144,7 @@ Sequence OfflineRewards::CountBitcoinsCR() {
     // Ticks keep to the count; once a step comes late the ticks stop for this count-up.
     if (Now() < tickTime + 0.1f) {
       tickTime = Now();
-      if ((main = PanelMain::InstanceIfAny())) main->neighbours().PlaySound("talkingSounds_3", 0.5f);
+      if ((main = PanelMain::InstanceIfAny())) main->neighbours().PlaySound(EnumName(SoundCount), 0.5f);
     }
   }
   _counted = true;

@@ -18,6 +18,7 @@ namespace gh {
 
 class Label;
 class Node;
+enum class SoundName : int;
 
 class OfflineRewards : public Singleton<OfflineRewards> {
  public:
@@ -35,6 +36,7 @@ class OfflineRewards : public Singleton<OfflineRewards> {
   double Balance = 0;      // what a collect pays; doubled in place after a watched video
   int64_t PausedSecs = 0;  // how long the player was away
   float _fQueueTime = 0;   // game time of the next try to display; 0 when none is waiting
+  SoundName SoundCount{};  // the tick of the count-up, set up as the talking tick
 
   void Setup() override;
   void Start() override;

@@ -77,6 +77,9 @@ class ShippingBox : public Singleton<ShippingBox> {
   // The tap on the hovering drone.
   void OnClick();
 
+  // The box's frames: the seasonal box during the last Christmas, the plain one otherwise.
+  std::string BoxPrefix() const;
+
  private:
   void Appear();
   void AdjustForEra();
@@ -91,7 +94,6 @@ class ShippingBox : public Singleton<ShippingBox> {
   void OnBoxFaded();
   void SetLabel(std::string text);
   float Half() const { return pixelWidth * 0.5f; }
-  std::string BoxPrefix() const;
 
   bool _isHolding = false;
   bool _isFastAutoMode = false;

@@ -21,7 +21,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
+#include "events/calendar_rewards.h"
 #include "events/offline_rewards.h"
+#include "goals/store/local_store.h"
+#include "goals/store/my_purchases.h"
 #include "goals/video_mediation.h"
 #include "platform/config.h"
 #include "platform/device.h"
@@ -53,6 +56,7 @@
 #include "scene/phone_screen.h"
 #include "scene/play_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/purchase_sheet_screen.h"
 #include "scene/room_screen.h"
 #include "scene/screenshot.h"
 #include "scene/settings_screen.h"
@@ -192,6 +196,9 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   services.AddChild("Account").Add<BackendAccountManager>();
   services.AddChild("Rater").Add<AppRater>();
   services.Add<AdBoost>();
+  // Purchases start last of the online services: the hub raises them in the order they subscribe.
+  MyPurchases& purchases = services.Add<MyPurchases>();
+  services.Add<CalendarRewards>();
   Node& ui = root.AddChild("UI");
   ui_ = &ui.Add<UiSystem>();
   PanelMain& main = BuildPlayScreen(ui);
@@ -222,6 +229,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
   BuildPopupScreen(ui);
   BuildEmailScreen(ui, hud);
   ads.SetService(&BuildSponsorBreakScreen(ui));
+  purchases.SetService(&BuildPurchaseSheetScreen(ui));
 }
 
 void Game::Draw(Renderer& renderer) {

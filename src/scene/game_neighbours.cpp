@@ -18,6 +18,9 @@
 #include "events/shipping_box.h"
 #include "goals/achievements/achievement_system.h"
 #include "goals/achievements/menu_item_achieve.h"
+#include "goals/store/app_store_events.h"
+#include "goals/store/app_store_pets.h"
+#include "goals/store/menu_item_store_supercharge.h"
 #include "goals/tasks/task_system.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -30,6 +33,7 @@
 #include "scene/events_hear.h"
 #include "scene/investments_screen.h"
 #include "scene/popup_screen.h"
+#include "scene/store_screen.h"
 #include "scene/time_travel_screen.h"
 #include "scene/upgrades_screen.h"
 #include "services/app_cloud_save.h"
@@ -209,6 +213,37 @@ class GameNeighbours : public PanelMainNeighbours {
       SoundManager::StopSound(SoundName::bonusTapLoop);
   }
 
+  // The store: pets' bonus, the seasonal event (none in play), Offline Permanent.
+  double PetBonus() const override {
+    const AppStorePets* pets = AppStorePets::Instance();
+    return pets ? pets->GetUnlockedBonus() / 100 : 0;
+  }
+  int SeasonalEvent() const override {
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    return events ? int(events->_CurrentEventID) : -700;
+  }
+  std::string CurrentStoreEvent() const override {
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    if (!events || events->_CurrentEventID == AppStoreEvents::EventID::None) return {};
+    return std::string(EnumName(events->_CurrentEventID));
+  }
+  bool SnowEventActive() const override {
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    return events && events->SnowEventActive();
+  }
+  int EventItemsLocked(int& total) const override {
+    total = 0;
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    return events ? events->CurrentEvent_LockedItemsLeft(total) : 0;
+  }
+  bool CurrentEventGivesBoxItems() const override {
+    const AppStoreEvents* events = AppStoreEvents::Instance();
+    return events && events->CurrentEventGivesBoxItems();
+  }
+  void EventItemUnlockRandom() override {
+    if (AppStoreEvents* events = AppStoreEvents::Instance()) events->CurrentEvent_RandomUnlock();
+  }
+  bool OfflinePermOwned() const override { return MenuItemStoreSupercharge::OfflinePermIsOwned(); }
   // The game services' side of the achievements.
   std::optional<bool> AchievementDone(int type) const override {
     AchievementSystem* system = AchievementSystem::InstanceIfAny();
@@ -273,6 +308,7 @@ class GameNeighbours : public PanelMainNeighbours {
     UpgradesHear(what, detail);
     EventsHear(what, detail);
     ErasHear(what, detail);
+    StoreHear(what, detail);
   }
 };
 

@@ -4,6 +4,8 @@
 #include "core/encrypted_settings.h"
 #include "core/game_text.h"
 #include "data/game_center/game_service_ids.h"
+#include "events/app_free_stuff.h"
+#include "goals/store/local_store.h"
 #include "platform/platform_settings.h"
 #include "services/gdpr_accept.h"
 #include "services/online_settings.h"
@@ -21,6 +23,9 @@ const SettingsRegistry& GameSettings() {
     all.Add(GameServiceIdSettings());
     all.Add(GameText::kSettings);
     all.Add(ServerSettings::kSettings);
+    static const auto store = LocalStore::Settings();
+    all.Add(store);
+    all.Add(AppFreeStuff::kSettings);
     all.Add(OnlineSettings());
     return all;
   }();

@@ -40,7 +40,53 @@ constexpr TextStyle kRowPrice{.weight = FontWeight::Bold,
                               .outlineColor = theme::kInk,
                               .outlineWidth = 2.5f,
                               .maxLines = 1};
+constexpr TextStyle kFullViewText{
+    .weight = FontWeight::Bold, .size = 19, .color = theme::kInk, .align = TextAlign::Left, .lineSpacing = 1.05f};
+constexpr TextStyle kFullViewNote{.weight = FontWeight::Bold, .size = 16, .color = theme::kSlate, .lineSpacing = 1.05f};
+constexpr TextStyle kFullViewNoteLeft{
+    .weight = FontWeight::Bold, .size = 16, .color = theme::kSlate, .align = TextAlign::Left, .lineSpacing = 1.05f};
+constexpr TextStyle kItemV2Name{
+    .weight = FontWeight::Bold, .size = 20, .color = theme::kInk, .align = TextAlign::Left, .maxLines = 1};
+constexpr TextStyle kItemV2Details{
+    .weight = FontWeight::Bold, .size = 15, .color = theme::kGreenText, .align = TextAlign::Left, .lineSpacing = 0.8f};
+// Two lines on the buy button; its second line is set smaller by a size tag against this size.
+constexpr TextStyle kItemV2Action{.weight = FontWeight::Bold,
+                                  .size = 40,
+                                  .color = kWhite,
+                                  .outlineColor = theme::kInk,
+                                  .outlineWidth = 2.5f,
+                                  .lineSpacing = 0.9f};
 constexpr TextStyle kInitial{.weight = FontWeight::Bold, .size = 40, .color = theme::kBlueLip, .maxLines = 1};
+
+// The green head of an Investments screen, with the phone's status bar drawn in.
+Sprite& AddTitleBar(Node& page, std::string name) {
+  Sprite& bar = AddSliced(page, std::move(name), "PhoneTitleBar", {0, kScreen.y / 2 - kTitleHeight / 2},
+                          {kScreen.x, kTitleHeight}, 2);
+  bar.SetColour(theme::kGreen);
+  return bar;
+}
+
+// The scrolling window of rows under a title bar: a clipped panel with the scroll view, and the rows' node, laid
+// out by a grid from the window's top.
+struct ListParts {
+  Node& list;
+  ScrollView& scroll;
+  Node& rows;
+};
+ListParts AddRowList(Node& page, std::string name, int depth, std::string rowsName) {
+  const float height = kListTop - kListBottom;
+  Node& list = AddPanel(page, std::move(name), {.depth = depth}).node();
+  list.SetPosition({0, (kListTop + kListBottom) / 2});
+  list.Get<Panel>()->SetClip(Rect::Centered({0, 0}, {kScreen.x, height}));
+  ScrollView& scroll = list.Add<ScrollView>();
+  scroll.SetSize({kScreen.x, height});
+  Node& rows = list.AddChild(std::move(rowsName));
+  scroll.SetContent(rows);
+  rows.SetPosition({0, height / 2});
+  Grid& grid = rows.Add<Grid>();
+  grid.cell = {kRow.x, kRowStep};
+  return {list, scroll, rows};
+}
 
 // One row; the grid places its top edge, so everything hangs below the row's origin.
 void BuildRow(Node& row) {
@@ -81,30 +127,92 @@ void BuildRow(Node& row) {
   });
 }
 
+// The detail panel: it slides in from the right over the list. Its texts say what an investment and its offline
+// levels are; they are the same for every investment, so the screen writes them once.
 void BuildFullView(Node& page, AppInvestments& app) {
   Node& view = AddPanel(page, "InvestmentsFullView", {.depth = 64}).node();
   Sprite& slide = AddSliced(view, "FullViewBG", "PhoneScreen", {}, kScreen, 0);
   Node& card = slide.node();
-  AddLabel(card, "FullViewTitle",
-           {.at = {0, 250}, .size = {420, 48}, .text = "INVESTMENT", .style = theme::kHeading, .depth = 3});
-  AddLabel(card, "FullViewTip",
-           {.at = {0, 120},
-            .size = {400, 120},
-            .text = "Offline levels raise what this investment earns while you are away.",
-            .style = theme::kBody,
-            .overflow = TextOverflow::Wrap,
-            .depth = 3});
-  Button& upgrade = AddButton(card, "FullViewUpgrade", {.at = {0, -40}, .size = {260, 56}, .caption = "UPGRADE"});
+  // The panel takes the taps that land on it, so that none reaches the rows under it.
+  TouchArea& cover = card.Add<TouchArea>();
+  cover.SetSize(kScreen);
+  cover.SetDepth(0);
+
+  Sprite& bar = AddTitleBar(card, "FullViewTitleBar");
+  app.labelFVTitle =
+      &AddLabel(bar.node(), "FullViewTitle",
+                {.at = {0, -10}, .size = {250, 48}, .text = "INVESTMENT", .style = theme::kTitle, .depth = 3});
+  AddButton(bar.node(), "FullViewBack",
+            {.at = {-176, -14}, .size = {104, 48}, .caption = "BACK", .colours = theme::kBlueButton, .depth = 4})
+      .OnClick(app, &AppInvestments::Click_FullView_Back);
+
+  // What one investment does, with the buy button under it.
+  Node& about = AddSliced(card, "FullViewAbout", "ListRow", {0, 178}, {448, 168}, 2).node();
+  AddSliced(about, "FullViewIconTile", "RowIconTile", {-152, 2}, {116, 116}, 3).SetColour(kTileColour);
+  app.sprFVIcon = &AddSprite(about, "FullViewIcon",
+                             {.at = {-152, 2}, .sprite = "App-Icon-Investments", .size = {96, 96}, .depth = 4});
+  app.labelFVEarning = &AddLabel(about, "FullViewEarning",
+                                 {.at = {-78, 26},
+                                  .size = {290, 74},
+                                  .text = "Each unit earns coins every second, and half as many while you are away.",
+                                  .style = kFullViewText,
+                                  .overflow = TextOverflow::Wrap,
+                                  .pivot = {0, 0.5f},
+                                  .depth = 4});
+  app.labelFVQty = &AddLabel(about, "FullViewQty",
+                             {.at = {-78, -44},
+                              .size = {290, 44},
+                              .text = "Hold a row of the list to keep buying.",
+                              .style = kFullViewNoteLeft,
+                              .overflow = TextOverflow::Wrap,
+                              .pivot = {0, 0.5f},
+                              .depth = 4});
+  Button& buy = AddButton(card, "FullViewBuy", {.at = {0, 56}, .size = {260, 60}, .caption = "BUY ONE"});
+  buy.OnClick(app, [h = Handle<AppInvestments>(app)] {
+    if (h) h->Click_FullView_Buy();
+  });
+  app.goFVButtonBuy = &buy.node();
+  app.buttonBuy = &buy;
+  app.labelButtonBuy = buy.node().Find("Caption")->Get<Label>();
+
+  // The offline levels: bought one at a time with Deraravuv, and kept through a reinvest once made permanent.
+  Node& offline = AddSliced(card, "FullViewOffline", "ListRow", {0, -112}, {448, 196}, 2).node();
+  app.labelFVLevel =
+      &AddLabel(offline, "FullViewLevel",
+                {.at = {0, 66}, .size = {400, 32}, .text = "OFFLINE LEVELS", .style = theme::kHeading, .depth = 4});
+  app.labelFVLevelCost = &AddLabel(offline, "FullViewLevelCost",
+                                   {.at = {0, 28},
+                                    .size = {360, 30},
+                                    .text = "Up to level 5, each paid in Deraravuv",
+                                    .style = kFullViewNote,
+                                    .depth = 4});
+  Node& upgradeParent = offline.AddChild("FullViewUpgradeParent");
+  upgradeParent.SetPosition({0, -40});
+  Button& upgrade = AddButton(
+      upgradeParent, "FullViewUpgrade",
+      {.at = {0, 0}, .size = {260, 60}, .caption = "UPGRADE", .colours = theme::kBlueButton, .icon = "Veriduvi0000"});
   upgrade.OnClick(app, [h = Handle<AppInvestments>(app)] {
     if (h) h->Click_FullView_Upgrade();
   });
+  app.goFVButtonUpgradeParent = &upgradeParent;
   app.goFVButtonUpgrade = &upgrade.node();
-  AddButton(card, "FullViewPerm",
-            {.at = {0, -120}, .size = {260, 56}, .caption = "MAKE PERMANENT", .colours = theme::kVioletButton})
-      .OnClick(app, &AppInvestments::Click_FullView_MakePerm);
-  AddButton(card, "FullViewBack",
-            {.at = {0, -220}, .size = {200, 56}, .caption = "BACK", .colours = theme::kBlueButton})
-      .OnClick(app, &AppInvestments::Click_FullView_Back);
+  app.labelFVButtonUpgrade = upgrade.node().Find("Caption")->Get<Label>();
+
+  Button& perm = AddButton(card, "FullViewPerm",
+                           {.at = {0, -256},
+                            .size = {300, 60},
+                            .caption = "MAKE PERMANENT",
+                            .colours = theme::kVioletButton,
+                            .icon = "IconSC_OfflinePermanent"});
+  perm.OnClick(app, &AppInvestments::Click_FullView_MakePerm);
+  app.goFVButtonPerm = &perm.node();
+  app.labelFVTip = &AddLabel(card, "FullViewTip",
+                             {.at = {0, -316},
+                              .size = {420, 44},
+                              .text = "A reinvest resets offline levels, unless they are permanent in this era.",
+                              .style = kFullViewNote,
+                              .overflow = TextOverflow::Wrap,
+                              .depth = 3});
   view.SetShown(false);
   app.FullView = &view;
   app.FullViewBG = &slide;
@@ -117,27 +225,17 @@ void BuildInvestmentsScreen(Node& page, Node& ui, Node* barButton) {
   AppInvestments& app = page.Add<AppInvestments>();
   app.goMenuItem = kRowTemplate;
   app.Background = &AddSliced(page, "InvestmentsBack", "PhoneScreen", {}, kScreen, 0);
-  Sprite& bar =
-      AddSliced(page, "TitleBar", "PhoneTitleBar", {0, kScreen.y / 2 - kTitleHeight / 2}, {kScreen.x, kTitleHeight}, 2);
-  bar.SetColour(theme::kGreen);
+  Sprite& bar = AddTitleBar(page, "TitleBar");
   AddLabel(bar.node(), "InvestmentsTitle",
            {.at = {0, -10}, .size = {360, 48}, .text = "INVESTMENTS", .style = theme::kTitle, .depth = 3});
   AddButton(bar.node(), "InvestmentsHelp",
             {.at = {198, -16}, .size = {44, 44}, .caption = "?", .colours = theme::kBlueButton, .depth = 4})
       .OnClick(app, &AppInvestments::Click_HelpMain);
 
-  const float height = kListTop - kListBottom;
-  Node& list = AddPanel(page, "InvestmentsList", {.depth = 63}).node();
-  list.SetPosition({0, (kListTop + kListBottom) / 2});
-  list.Get<Panel>()->SetClip(Rect::Centered({0, 0}, {kScreen.x, height}));
-  ScrollView& scroll = list.Add<ScrollView>();
-  scroll.SetSize({kScreen.x, height});
-  Node& rows = list.AddChild("Rows");
-  scroll.SetContent(rows);
-  Grid& grid = rows.Add<Grid>();
-  grid.cell = {kRow.x, kRowStep};
-  // The first row keeps a little air under the title bar.
-  rows.SetPosition({0, height / 2});
+  ListParts parts = AddRowList(page, "InvestmentsList", 63, "Rows");
+  Node& list = parts.list;
+  ScrollView& scroll = parts.scroll;
+  Node& rows = parts.rows;
   app.ScrollView = &list;
   app.uiScrollView = &scroll;
   app.gridMenu = &rows;
@@ -181,29 +279,43 @@ bool InvestmentsHear(std::string_view what, std::string_view detail) {
 InvestmentsV2& BuildInvestmentsV2Screen(Node& parent) {
   parent.scene().AddTemplate(kItemV2Template, [](Node& node) {
     InvestmentItemV2& item = node.Add<InvestmentItemV2>();
-    AddSliced(node, "Card", "ListRow", {}, kRow, 1);
-    item.Icon = &AddSprite(node, "Icon", {.at = {-176, 0}, .size = {72, 72}, .depth = 3});
-    item.TextName =
-        &AddLabel(node, "TextName", {.at = {-122, 30}, .size = {200, 26}, .style = theme::kBody, .pivot = {0, 0.5f}});
-    item.TextDetails = &AddLabel(node, "TextDetails",
-                                 {.at = {-122, -16}, .size = {200, 60}, .style = theme::kSmall, .pivot = {0, 0.5f}});
-    item.TextPrice = &AddLabel(node, "TextPrice", {.at = {160, 34}, .size = {120, 24}, .style = kRowSmall});
-    Button& invest = AddButton(node, "ButtonInvest", {.at = {160, -14}, .size = {120, 64}, .caption = "Invest"});
+    Node& body = node.AddChild("Body");
+    body.SetPosition({0, -kRow.y / 2});
+    AddSliced(body, "Card", "ListRow", {}, kRow, 2);
+    AddSliced(body, "Tile", "RowIconTile", {-176, 0}, {84, 84}, 3).SetColour(kTileColour);
+    item.Icon = &AddSprite(body, "Icon", {.at = {-176, 0}, .size = {72, 72}, .depth = 4});
+    item.TextName = &AddLabel(
+        body, "TextName", {.at = {-122, 28}, .size = {218, 28}, .style = kItemV2Name, .pivot = {0, 0.5f}, .depth = 6});
+    item.TextDetails =
+        &AddLabel(body, "TextDetails",
+                  {.at = {-122, -14}, .size = {218, 56}, .style = kItemV2Details, .pivot = {0, 0.5f}, .depth = 6});
+    item.TextPrice = &AddLabel(body, "TextPrice", {.at = {160, 34}, .size = {124, 24}, .style = kRowCount, .depth = 6});
+    Button& invest =
+        AddButton(body, "ButtonInvest",
+                  {.at = {160, -12}, .size = {128, 70}, .caption = "Invest", .style = kItemV2Action, .depth = 6});
     item.ButtonInvest = &invest;
     item.TextButtonAction = invest.node().Find("Caption")->Get<Label>();
     invest.OnClick(item, &InvestmentItemV2::Click_Invest);
+    item.PaintInvest = [handle = Handle<Button>(invest)](bool affordable) {
+      if (handle) PaintButton(*handle, affordable ? theme::kGreenButton : theme::kGreyButton);
+    };
   });
   Node& screen = parent.AddChild("InvestmentsV2");
   InvestmentsV2& v2 = screen.Add<InvestmentsV2>();
   v2.ItemRecipe = kItemV2Template;
-  v2.TextHeader = &AddLabel(screen, "TextHeader", {.at = {0, 300}, .style = theme::kHeading});
-  Node& items = screen.AddChild("Items");
-  Grid& grid = items.Add<Grid>();
-  grid.cell = {kRow.x, kRowStep};
-  PanelMain* main = PanelMain::InstanceIfAny();
-  std::string name = "Inv_Item";
-  if (main && !main->gameDB()._dbInvestments.empty()) name += " " + main->gameDB()._dbInvestments.front().name;
-  if (Node* first = parent.scene().Instantiate(kItemV2Template, items, name))
+  AddSliced(screen, "Back", "PhoneScreen", {}, kScreen, 0);
+  Sprite& bar = AddTitleBar(screen, "TitleBar");
+  v2.TextHeader =
+      &AddLabel(bar.node(), "TextHeader", {.at = {0, -10}, .size = {440, 48}, .style = theme::kTitle, .depth = 3});
+
+  // The items scroll in a layer just above whatever holds the screen.
+  const Panel* holder = parent.GetInParents<Panel>();
+  ListParts parts = AddRowList(screen, "InvestmentsV2List", (holder ? holder->depth() : 0) + 1, "Items");
+  ScrollView& scroll = parts.scroll;
+  Node& items = parts.rows;
+  v2.scrollView = &scroll;
+  // The screen names its first item after the first investment when it starts.
+  if (Node* first = parent.scene().Instantiate(kItemV2Template, items, "Inv_Item"))
     v2.ItemTemplate = first->Get<InvestmentItemV2>();
   return v2;
 }

@@ -13,12 +13,14 @@
 #include "core/smart_phone.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
+#include "goals/store/app_store.h"
 #include "platform/config.h"
 #include "presentation/apps/app_more.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
 #include "scene/investments_screen.h"
 #include "scene/reinvest_screen.h"
+#include "scene/store_screen.h"
 #include "scene/time_travel_screen.h"
 #include "scene/upgrades_screen.h"
 
@@ -294,7 +296,7 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   Node* barInvestments = hud.bottomBar ? hud.bottomBar->Find("BarInvestments") : nullptr;
   BuildInvestmentsScreen(appNode(GHAppSelection::Investments), ui, barInvestments);
   Node& storePage = appNode(GHAppSelection::Store);
-  storePage.Add<AppFolder>();
+  storePage.Add<AppStore>();
   AddAppPageBack(storePage, "StoreTitle", "STORE", theme::kOrange);
   for (int i = 0; i < static_cast<int>(std::size(kStoreIcons)); ++i)
     AddIcon(storePage, kStoreIcons[i], GridAt(i, 4, 170), phone, badges[static_cast<int>(kStoreIcons[i].app)]);
@@ -311,6 +313,7 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   if (Node* roomItems = main.node().FindDeep("RoomItems"))
     BuildUpgradesScreen(appNode(GHAppSelection::Upgrades), *roomItems,
                         hud.bottomBar ? hud.bottomBar->Find("BarUpgrades") : nullptr);
+  BuildStoreScreens(appNode, badges, hud, ui);
 
   phone.goBadgeCasino = badges[static_cast<int>(GHAppSelection::Casino)];
   phone.goBadgeTasks = badges[static_cast<int>(GHAppSelection::Tasks)];

@@ -1,14 +1,11 @@
 #include "scene/reinvest_screen.h"
 
-#include "core/menu_item_base.h"
-#include "core/panel_main.h"
-#include "data/upgrade_entry.h"
 #include "economy/reinvest/app_reinvest.h"
-#include "engine/base/composite_format.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
+#include "scene/room_item_row.h"
 
 namespace gh {
 
@@ -16,8 +13,6 @@ namespace {
 
 constexpr Vec2 kScreen{480, 710};
 constexpr float kTitleHeight = 84;
-constexpr Vec2 kRow{456, 96};
-constexpr float kRowStep = 104;
 constexpr float kListTop = -64, kListBottom = -kScreen.y / 2 + 8;
 constexpr Color kTeal = Color::Rgb(0x2bb7b9);
 
@@ -26,63 +21,6 @@ constexpr TextStyle kOnDarkLeft{
     .weight = FontWeight::Bold, .size = 18, .color = kWhite, .align = TextAlign::Left, .maxLines = 1};
 constexpr TextStyle kStatus{.weight = FontWeight::Bold, .size = 16, .color = kWhite, .lineSpacing = 1.05f};
 constexpr TextStyle kBarText{.weight = FontWeight::Bold, .size = 14, .color = theme::kInk, .maxLines = 1};
-constexpr TextStyle kRowName{
-    .weight = FontWeight::Bold, .size = 19, .color = theme::kInk, .align = TextAlign::Left, .maxLines = 2};
-constexpr TextStyle kRowBonus{
-    .weight = FontWeight::Bold, .size = 15, .color = theme::kGreenText, .align = TextAlign::Left, .maxLines = 1};
-constexpr TextStyle kRowState{.weight = FontWeight::Bold, .size = 15, .color = theme::kSlate, .maxLines = 1};
-
-// A reward row: the item's picture, its name and bonus, and whether it is revealed.
-class RewardRow : public MenuItemBase {
- public:
-  UpgradeEntry entry;  // a copy: the era's list is rebuilt before the rows go
-  Handle<Label> bonus, state;
-  Handle<Sprite> tile;
-  Handle<Node> mystery;
-
-  void Draw() {
-    PanelMain* main = PanelMain::InstanceIfAny();
-    const bool open = main && main->RoomItem(entry).isUnlocked;
-    if (Label* name = Name.get()) name->SetText(open ? entry.name : "???");
-    if (Sprite* icon = Icon.get()) icon->node().SetShown(open);
-    if (Node* mark = mystery.get()) mark->SetShown(!open);
-    if (Sprite* t = tile.get()) t->SetColour(open ? Color::Rgb(0xe3f4ff) : theme::kMist);
-    if (Label* b = bonus.get()) b->SetText(Format("+{0}% Coin", int(entry.unlockBonus)));
-    if (Label* s = state.get()) s->SetText(open ? "UNLOCKED" : "LOCKED");
-  }
-};
-
-MenuItemBase& MakeRewardRow(Node& grid, const std::string& name, UpgradeEntry& entry) {
-  Node& row = grid.AddChild(name);
-  RewardRow& item = row.Add<RewardRow>();
-  item.entry = entry;
-  Button& press = row.Add<Button>();
-  press.SetSize(kRow);
-  press.SetPivot({0.5f, 1});
-  press.SetPressScale(0.98f);
-  press.SetDepth(1);
-  Handle<RewardRow> handle(&item);
-  press.OnClick(item, [handle] {
-    if (handle) handle->Clicked();
-  });
-  Node& body = row.AddChild("Body");
-  body.SetPosition({0, -kRow.y / 2});
-  AddSliced(body, "Card", "ListRow", {}, kRow, 2);
-  item.tile = &AddSliced(body, "Tile", "RowIconTile", {-176, 0}, {76, 76}, 3);
-  item.Icon = &AddSprite(body, "Icon", {.at = {-176, 0}, .sprite = entry.icon, .size = {66, 66}, .depth = 4});
-  item.mystery = &AddLabel(body, "Mystery",
-                           {.at = {-176, 0},
-                            .size = {60, 60},
-                            .text = "?",
-                            .style = {.weight = FontWeight::Bold, .size = 40, .color = theme::kSlate},
-                            .depth = 5})
-                      .node();
-  item.Name = &AddLabel(body, "Name", {.at = {-126, 12}, .size = {220, 48}, .style = kRowName, .pivot = {0, 0.5f}});
-  item.bonus = &AddLabel(body, "Bonus", {.at = {-126, -26}, .size = {200, 22}, .style = kRowBonus, .pivot = {0, 0.5f}});
-  item.state = &AddLabel(body, "State", {.at = {160, 0}, .size = {120, 24}, .style = kRowState});
-  item.Draw();
-  return item;
-}
 
 Sprite& AddBar(Node& parent, const char* name, Vec2 at, Handle<Label>& label) {
   AddSliced(parent, std::string(name) + "Track", "ProgressTrack", at, {200, 22}, 5);
@@ -153,14 +91,8 @@ void BuildReinvestScreen(Node& page) {
   app.PaintButton = [](Button& button, bool green) {
     PaintButton(button, green ? theme::kGreenButton : theme::kGreyButton);
   };
-  app.MakeRow = MakeRewardRow;
-  app.RefreshRow = [](MenuItemBase& row) {
-    if (auto* reward = dynamic_cast<RewardRow*>(&row)) reward->Draw();
-  };
-  app.PulseRow = [](MenuItemBase& row) {
-    Node& node = row.node();
-    node.SetScale(1.06f);
-    Tween(node).Scale(1, 0.6f).Ease(Ease::OutElastic);
+  app.MakeRow = [](Node& grid, const std::string& name) -> MenuItemUpgrades& {
+    return BuildRoomItemRow(grid, name, kRewardRowLook);
   };
 
   const float height = kListTop - kListBottom;
@@ -172,7 +104,7 @@ void BuildReinvestScreen(Node& page) {
   Node& rows = list.AddChild("Rows");
   scroll.SetContent(rows);
   Grid& grid = rows.Add<Grid>();
-  grid.cell = {kRow.x, kRowStep};
+  grid.cell = kRewardRowLook.cell;
   grid.sort_by_name = true;  // revealed items (AZ_) first
   rows.SetPosition({0, height / 2 - 4});
   app.ScrollView = &list;

@@ -1,5 +1,6 @@
 #include "scene/speech_bubble_screen.h"
 
+#include "core/smart_phone.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -42,6 +43,9 @@ SpeechBubble& BuildSpeechBubbleScreen(Node& ui) {
   tap.SetDepth(3);
   tap.Pressed.Subscribe(speech, [&speech](const PointerEvent&) { speech.Click_Bubble(); });
   speech.BubbleTapArea = &tap;
+  // The phone coming up, or coming back from a room preview, closes a showing bubble.
+  if (SmartPhone* phone = ui.scene().Find<SmartPhone>())
+    phone->OnPhoneOpening.Subscribe(speech, [] { SpeechBubble::CloseWindow(false); });
 
   Box& tail = AddBox(
       bg.node(), "Tail",

@@ -7,6 +7,7 @@
 #include "economy/eras/era_manager.h"
 #include "economy/eras/time_travel_sequence.h"
 #include "economy/reinvest/app_reinvest.h"
+#include "economy/upgrades/app_upgrades.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
@@ -149,6 +150,14 @@ void BuildOverlay(Node& ui, AppTimeTravel& app) {
   overlay.sprBolt2 = &AddSprite(arrive, "Bolt2", {.sprite = "TTS1_Bolt_c1", .size = {120, 180}, .depth = 6});
   root.SetShown(false);
   app._timeTravelSequence = &overlay;
+  // The room's items, which the Upgrades app builds, go out of sight for the journey and pop back in on arrival.
+  overlay.RoomObjects = [] {
+    std::vector<TimeTravelSequence::RoomObject> objects;
+    if (AppUpgrades* upgrades = AppUpgrades::Instance())
+      for (const AppUpgrades::BuiltItem& item : upgrades->BuiltItems())
+        objects.push_back({.object = item.object, .isRoom = item.slot == UpgradeSlot::Room});
+    return objects;
+  };
 }
 
 }  // namespace

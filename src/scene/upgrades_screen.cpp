@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
+#include "scene/room_item_row.h"
 
 namespace gh {
 
@@ -15,16 +16,11 @@ namespace {
 
 constexpr Vec2 kScreenSize{480, 710};
 constexpr float kTop = kScreenSize.y / 2;
-constexpr Vec2 kRowCell{456, 118};
-constexpr Vec2 kRowSize{456, 108};
 constexpr float kListTop = 86, kListBottom = -348;
 // The panel's button column counts in the layout's small units; this many of ours make one.
 constexpr float kPanelUnit = 1.5f;
 
-constexpr TextStyle kRowName{
-    .weight = FontWeight::Bold, .size = 20, .color = theme::kInk, .align = TextAlign::Left, .maxLines = 2};
-constexpr TextStyle kRowLine{
-    .weight = FontWeight::Bold, .size = 15, .color = theme::kSlate, .align = TextAlign::Left, .maxLines = 2};
+constexpr TextStyle kRowName = kUpgradesRowLook.name;
 constexpr TextStyle kEarning{
     .weight = FontWeight::Bold, .size = 17, .color = theme::kGreenText, .align = TextAlign::Left, .maxLines = 2};
 constexpr TextStyle kPrice{
@@ -44,36 +40,8 @@ Box& AddCard(Node& parent, std::string name, Vec2 at, Vec2 size) {
 
 Label& CaptionOf(Button& button) { return *button.node().Find("Caption")->Get<Label>(); }
 
-// One row: the item's picture on its tile, its name and small line, and the action button on the right.
 MenuItemUpgrades& MakeRow(Node& grid, const std::string& name) {
-  Node& row = grid.AddChild(name);
-  MenuItemUpgrades& mi = row.Add<MenuItemUpgrades>();
-  Node& body = row.AddChild("Body");
-  body.SetPosition({0, -kRowCell.y / 2});
-  mi.ButtonParent = &body;
-  AddCard(body, "Card", {}, kRowSize);
-  Sprite& tile = AddSliced(body, "Tile", "RowIconTile", {-172, 2}, {84, 84}, 2);
-  tile.SetColour(Color::Rgb(0xe3f4ff));
-  mi.Icon = &AddSprite(body, "Icon", {.at = {-172, 2}, .size = {72, 72}, .depth = 3});
-  mi.Name =
-      &AddLabel(body, "Name", {.at = {-118, 20}, .size = {190, 50}, .style = kRowName, .pivot = {0, 0.5f}, .depth = 3});
-  mi.Version = &AddLabel(body, "Version",
-                         {.at = {-118, -28}, .size = {206, 40}, .style = kRowLine, .pivot = {0, 0.5f}, .depth = 3});
-  Button& button = AddButton(body, name + " Button", {.at = {152, 0}, .size = {132, 58}, .caption = "SWITCH"});
-  mi.ButtonSwitch = &button;
-  mi.LabelButton = &CaptionOf(button);
-  mi.LabelHB =
-      &AddLabel(button.node(), "Price", {.at = {0, 2.5f}, .size = {110, 40}, .style = theme::kCaption, .depth = 22});
-  mi.LabelHB->node().SetShown(false);
-  Handle<Button> handle(&button);
-  mi.PaintSwitch = [handle](bool green, Color tint) {
-    if (!handle) return;
-    theme::ButtonColours colours = green ? theme::kGreenButton : theme::kGreyButton;
-    colours.face = {colours.face.r * tint.r, colours.face.g * tint.g, colours.face.b * tint.b, 1};
-    PaintButton(*handle, colours);
-  };
-  button.OnClick(mi, [&mi] { mi.Clicked(); });
-  return mi;
+  return BuildRoomItemRow(grid, name, kUpgradesRowLook);
 }
 
 }  // namespace
@@ -143,7 +111,7 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* barButton) {
   Node& content = list.AddChild("Content");
   scroll.SetContent(content);
   Grid& grid = content.Add<Grid>();
-  grid.cell = kRowCell;
+  grid.cell = kUpgradesRowLook.cell;
   // Rows hang down from the window's top edge.
   content.SetPosition({0, (kListTop - kListBottom) / 2});
   upgrades.gridMenu = &content;

@@ -14,10 +14,6 @@
 namespace gh {
 namespace {
 
-// Seasonal event groups whose items are not drawn yet. Each must still lack something, so the list shrinks as the
-// art comes in.
-const std::set<int> kEventsStillToDraw = {-503, -504, -505, -506, -507, -508, -509, -510, -511, -512, -513};
-
 std::vector<std::string> PetSprites(const std::string& kind) {
   std::vector<std::string> sprites{kind + "_Idle00", kind + "_Idle01", kind + "_Sit", kind + "_Lie00", kind + "_Lie01"};
   for (const char* walk : {"_WalkSouth", "_WalkNorth"})
@@ -56,20 +52,13 @@ std::vector<std::string> Missing(const DB_RoomUpgradesRow& row, SpriteNames& nam
 
 TEST(RoomItemArt, EveryRowFindsItsSpritesAndIcon) {
   SpriteNames names = BakedNames();
-  std::map<int, int> stillMissingByEvent;
   for (const auto& row : DB_RoomUpgrades::Instance().Rows) {
     if (row._Data.empty()) continue;
     const std::vector<std::string> missing = Missing(row, names);
-    if (kEventsStillToDraw.contains(row._Level)) {
-      stillMissingByEvent[row._Level] += missing.empty() ? 0 : 1;
-      continue;
-    }
     std::string list;
     for (const auto& name : missing) list += " " + name;
     EXPECT_TRUE(missing.empty()) << "ID_" << row._ID << " " << row._Name << " lacks" << list;
   }
-  for (int event : kEventsStillToDraw)
-    EXPECT_GT(stillMissingByEvent[event], 0) << "event " << event << " is drawn now: take it off the list";
 }
 
 TEST(RoomItemArt, APetThatLacksAPoseIsListed) {

@@ -30,6 +30,20 @@ TEST_F(TaskDraw, ABeginnerGetsTheSmallestSizeOfEveryKindAndNeverTheSameKindTwice
   for (size_t i = 1; i < order.size(); ++i) EXPECT_NE(order[i], order[i - 1]) << "draw " << i;
 }
 
+TEST_F(TaskDraw, EveryDrawLeavesItsBreadcrumbsAndAnEmptyBagGivesTheLastKindAgain) {
+  TaskSystem& ts = LaunchAfterTutorial();
+  ts.CheckNextTask();
+  const int before = n->Count(n->notes, "CrashReporter.breadcrumb");
+  EXPECT_GE(before, 3) << "before the read, the bag's size, and past it";
+  EXPECT_EQ(before % 3, 0);
+  const Kind last = ts._goalType;
+  ts._randomTypes.clear();
+  ts.SkipTask();
+  Run(1.5);
+  EXPECT_EQ(n->Count(n->notes, "CrashReporter.breadcrumb"), before + 2);
+  EXPECT_EQ(ts._goalType, last);
+}
+
 TEST_F(TaskDraw, FromVersionTwentyFiveReinvestTasksComeAndPayLessWithEveryReinvest) {
   for (auto [reinvests, pays] : std::vector<std::pair<int, int>>{{0, 5}, {3, 2}, {6, 1}}) {
     SCOPED_TRACE(reinvests);

@@ -1,8 +1,13 @@
 // Buying investments in the phone's Investments app as a player does, and what they earn while the game is closed.
+#include <cstdlib>
 #include <cstring>
 
+#include "core/panel_main.h"
+#include "data/game_db.h"
+#include "economy/investments/app_investments.h"
 #include "platform/base64.h"
 #include "play_fixture.h"
+#include "scene/game.h"
 
 namespace gh::play {
 namespace {
@@ -123,6 +128,36 @@ TEST_F(Investing, ThreeLotteryTicketsAndTwoComicBooksEarn108KbInAnHourAway) {
   const double saved = SavedDoubleValue(Get("GHDAT_215"));
   EXPECT_GE(saved, 108000);
   EXPECT_LT(saved, 108000 + 60 * 10);
+}
+
+// Nothing in the game opens the detail panel; a scene that holds it opens it for an investment, as here.
+TEST_F(Investing, TheDetailPanelSlidesInBuysTheInvestmentItShowsAndTheBackKeyTakesItAway) {
+  Do({"set", "GHDAT_6", 0});
+  Do({"set", "GHDAT_215", SavedDouble(1000)});
+  Arrive();
+  Tap("BarInvestments");
+  Wait(1);
+  {
+    Game::Running running(*driver().game());
+    PanelMain& main = *PanelMain::Instance();
+    AppInvestments::Instance()->FullView_Show(main.gameDB()._dbInvestments.at(0));
+  }
+  Wait(1);
+  ASSERT_TRUE(Shows("FullViewBuy"));
+  if (const char* folder = std::getenv("GLIMMERHOARD_SHOTS"))
+    Do({"shot", std::string(folder) + "/investments-full-view.png"});
+  Tap("FullViewBuy");
+  Wait(0.3);
+  Tap("FullViewBuy");
+  Wait(0.3);
+  // A tap on the panel's blank paper reaches no row under it.
+  Tap("FullViewAbout");
+  Wait(0.3);
+  Do({"back"});
+  Wait(1);
+  EXPECT_FALSE(Shows("FullViewBuy"));
+  EXPECT_TRUE(Shows("Inv_Item 000")) << "the back key closes the panel, not the app";
+  EXPECT_EQ(Label("Qty"), "2/5");
 }
 
 }  // namespace

@@ -35,8 +35,10 @@ TEST_F(PhonePlay, ThePhoneButtonOpensTheHomeScreenAndTheStoreClosesItWithOneHome
 
   TapAndSettle("OpenStore");
   EXPECT_TRUE(Shows("StoreTitle"));
-  TapAndSettle("OpenStoreExchange");  // not built yet: nothing opens
-  EXPECT_TRUE(Shows("StoreTitle"));
+  TapAndSettle("OpenStoreExchange");
+  EXPECT_TRUE(Shows("StoreExchangeTitle"));
+  PassPopups();  // the exchange is closed to a player without investments
+  EXPECT_TRUE(Shows("StoreTitle")) << "its notice leaves the page for the folder";
   TapAndSettle("PhoneHome");
   EXPECT_FALSE(Shows("PhoneHome"));
   EXPECT_TRUE(Shows("BarMenu"));

@@ -27,6 +27,7 @@ class Play : public ::testing::Test {
     Driver::Options options;
     options.data_dir = folder_.string();
     options.config = config_;
+    if (!now_.empty()) options.now = now_;
     return options;
   }
 
@@ -81,6 +82,8 @@ class Play : public ::testing::Test {
       if (label["name"] == name) return label["text"].get<std::string>();
     return "";
   }
+  // The data folder, for scenarios that do to it what the player's device does.
+  const std::filesystem::path& folder() const { return folder_; }
   // The game itself, for scenarios that make it ask something as only a later feature would.
   Driver& driver() { return *driver_; }
 
@@ -106,6 +109,11 @@ class Play : public ::testing::Test {
     driver_.reset();
     driver_ = std::make_unique<Driver>(Options());
   }
+  // The same, with the clocks set to another moment ("2030-01-17T11:00:00Z").
+  void Restart(const std::string& now) {
+    now_ = now;
+    Restart();
+  }
 
  private:
   static std::filesystem::path MakeFolder() {
@@ -117,6 +125,7 @@ class Play : public ::testing::Test {
   std::filesystem::path folder_;
   std::vector<std::filesystem::path> others_;
   std::string config_;
+  std::string now_;
   std::unique_ptr<Driver> driver_;
 };
 

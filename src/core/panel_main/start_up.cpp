@@ -408,6 +408,8 @@ void PanelMain::OnAvatarCustomizeFinishNext() {
   _neighbours->Notify("analytics.CompleteTutorialStep", "Avatar_Save");
   _isFirstPlay = false;
   MySettings::Save(SaveKeys::firstPlay, false);
+  // What a fresh install got back from the store is told now, once.
+  _neighbours->Notify("MyPurchases.ShowRestored");
   bool cloudSaves = _neighbours->CloudSavesAvailable();
   if (MySettings::Load(SaveKeys::debugNewPlayerMode, false)) cloudSaves = false;
   if (!cloudSaves) {

@@ -11,26 +11,21 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/smart_phone.h"
 #include "data/game_db.h"
+#include "economy/eras/era_manager.h"
 #include "economy/investments/menu_item_investments.h"
+#include "economy/store/app_supercharge.h"
 #include "engine/base/composite_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "goals/store/my_purchases.h"
 
 namespace gh {
 
 namespace {
 
 constexpr const char* kFullViewTween = "FullViewAnimation";
-constexpr const char* kEraNames[] = {"Modern", "Prehistoric", "Futuretopia", "Fantasy"};
-constexpr const char* kOfflinePermSkus[] = {"Sku_OfflinePerm1", "Sku_OfflinePerm2", "Sku_OfflinePerm3",
-                                            "Sku_OfflinePerm4"};
-
-GameEra CurrentEra() {
-  SaveStore* store = SaveStore::Current();
-  return store ? store->currentEra : GameEra::Modern;
-}
 
 }  // namespace
 
@@ -64,6 +59,9 @@ void AppInvestments::CreateItemList() {
 void AppInvestments::OnShown() {
   AppBase::OnShown();
   isOpen = true;
+  // A full view left open when the app closed is gone, and with it its claim on the back key.
+  isFullViewVisible = false;
+  scene().tweens().Kill(kFullViewTween);
   if (Node* view = FullView.get()) view->SetShown(false);
   UpdateAllBonuses();
 }
@@ -135,8 +133,12 @@ MenuItemInvestments* AppInvestments::RowOf(const std::string& name) const {
   return nullptr;
 }
 
+void AppInvestments::Click_FullView_Buy() {
+  if (InvestmentEntry* entry = FullViewEntry()) Click_FullView_Buy(*entry);
+}
+
 void AppInvestments::FullView_UpdateItem(InvestmentEntry& ie) {
-  if (MenuItemInvestments* row = RowOf(ie.name)) row->UpdateItem();
+  if (MenuItemInvestments* row = ie.menuItem.get()) row->UpdateItem();
   PanelMain* main = PanelMain::InstanceIfAny();
   if (!main) return;
   const std::vector<InvestmentEntry>& list = main->gameDB()._dbInvestments;
@@ -233,33 +235,37 @@ void AppInvestments::Click_FullView_Upgrade(InvestmentEntry& ie) {
 }
 
 void AppInvestments::Click_FullView_Upgrade() {
+  if (InvestmentEntry* entry = FullViewEntry()) Click_FullView_Upgrade(*entry);
+}
+
+InvestmentEntry* AppInvestments::FullViewEntry() const {
   PanelMain* main = PanelMain::InstanceIfAny();
-  if (!main || ieCurrentFullView < 0) return;
+  if (!main || ieCurrentFullView < 0) return nullptr;
   std::vector<InvestmentEntry>& list = main->gameDB()._dbInvestments;
-  if (ieCurrentFullView < static_cast<int>(list.size()))
-    Click_FullView_Upgrade(list[static_cast<size_t>(ieCurrentFullView)]);
+  return ieCurrentFullView < static_cast<int>(list.size()) ? &list[static_cast<size_t>(ieCurrentFullView)] : nullptr;
 }
 
 void AppInvestments::Click_FullView_MakePerm() {
   PanelMain* main = PanelMain::InstanceIfAny();
   if (!main) return;
-  const GameEra era = CurrentEra();
-  const int eraNumber = std::clamp(static_cast<int>(era), 1, 4);
-  const std::string sku = kOfflinePermSkus[eraNumber - 1];
-  // The store names its price; with no store there is none, and the development editor shows a stand-in.
-  const std::string price = D::InEditor() ? "$0.00" : "";
+  const IAPsku sku = AppSupercharge::OfflinePermSkuFromEra();
+  // The store names its price; until it knows one there is none, and the development editor shows a stand-in.
+  const MyPurchases* purchases = MyPurchases::InstanceIfAny();
+  const std::string price = D::InEditor() ? "$0.00" : purchases ? purchases->GetLocalizedPrice(sku) : "";
   PopupRequest popup{.style = "Main",
                      .title = "BUY OFFLINE PERMANENT",
                      .text = Format("Would you like to make Offline investment levels never reset in {1} era for {0}?",
-                                    price, kEraNames[eraNumber - 1]),
+                                    price, EraManager::GetFriendlyName(GameEra::none)),
                      .icon = "IconSC_OfflinePermanentBig",
                      .button1 = "NAH",
                      .button3 = "SURE!"};
   popup.callback = [self = Handle<AppInvestments>(this), sku](int button, const std::string&) {
     if (!self || button != 3) return;
     self->FullView_Close(true);
-    if (PanelMain* controller = PanelMain::InstanceIfAny())
-      controller->neighbours().Notify("Store.Buy", sku + " InvestMakePerm");
+    // Outside the four eras there is no product to buy. A completed purchase is granted by the boost store.
+    PanelMain* controller = PanelMain::InstanceIfAny();
+    if (controller && sku != IAPsku::none)
+      controller->neighbours().Notify("Store.Buy", EnumName(sku) + " " + EnumName(IAPSource::InvestMakePerm));
   };
   main->neighbours().ShowPopup(std::move(popup));
 }

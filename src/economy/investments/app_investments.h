@@ -11,6 +11,7 @@
 
 namespace gh {
 
+class Button;
 class Label;
 class MenuItemInvestments;
 class Node;
@@ -21,10 +22,15 @@ class AppInvestments : public AppBase {
  public:
   static AppInvestments* Instance();
 
-  // Set by the screen.
+  // Set by the screen. The full view's texts and icon are the screen's own: nothing here writes them.
   Handle<Node> FullView;
   Handle<Sprite> FullViewBG;
-  Handle<Node> goFVButtonUpgrade;
+  Handle<Label> labelFVTitle, labelFVEarning, labelFVQty, labelFVLevel, labelFVLevelCost, labelFVButtonUpgrade,
+      labelFVTip;
+  Handle<Sprite> sprFVIcon;
+  Handle<Node> goFVButtonBuy, goFVButtonUpgrade, goFVButtonPerm, goFVButtonUpgradeParent;
+  Handle<Button> buttonBuy;
+  Handle<Label> labelButtonBuy;
   std::string goMenuItem;  // the scene template of a row
   Handle<Node> gridMenu;   // holds the rows; its Grid lays them out
 
@@ -45,6 +51,7 @@ class AppInvestments : public AppBase {
   void CreateItemList();
   Sequence ScrollToLastCR();
   void Click_FullView_Buy(InvestmentEntry& ie);
+  void Click_FullView_Buy();  // the investment the full view shows
   void FullView_UpdateItem(InvestmentEntry& ie);
   void UpdateAllItems();
   void UpdateAllBonuses();
@@ -63,6 +70,7 @@ class AppInvestments : public AppBase {
 
  private:
   float FullViewOutX() const;
+  InvestmentEntry* FullViewEntry() const;
   void FullViewHidden();
 };
 

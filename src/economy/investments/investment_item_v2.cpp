@@ -4,6 +4,7 @@
 #include "core/gh_size.h"
 #include "core/panel_main.h"
 #include "data/game_db.h"
+#include "engine/base/composite_format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -59,10 +60,9 @@ void InvestmentItemV2::UpdateEarnBonuses() {
   }
   if (entry->qty > 0) {
     if (Label* details = TextDetails.get())
-      details->SetText("Owned: " + std::to_string(entry->qty) + "\n\nEarns: " + Amount(total) + "/sec");
+      details->SetText(Format("Owned: {0}\n\nEarns: {1}/sec", entry->qty, Amount(total)));
   }
-  // The second line is the button's smaller one.
-  if (Label* action = TextButtonAction.get()) action->SetText("Invest\n[sup]+" + Amount(unit) + "/s[/sup]");
+  if (Label* action = TextButtonAction.get()) action->SetText(Format("Invest\n<size=34>+{0}/s</size>", Amount(unit)));
 }
 
 void InvestmentItemV2::StepPoll(float dt) {
@@ -71,8 +71,12 @@ void InvestmentItemV2::StepPoll(float dt) {
   m_fTimer = 0;
   InvestmentEntry* entry = ie();
   PanelMain* main = PanelMain::InstanceIfAny();
-  if (Button* button = ButtonInvest.get(); button && entry && main)
-    button->SetEnabled(main->BitcoinCheck(entry->price, true));
+  Button* button = ButtonInvest.get();
+  if (!button || !entry || !main) return;
+  const bool affordable = main->BitcoinCheck(entry->price, true);
+  if (affordable == button->enabled()) return;
+  button->SetEnabled(affordable);
+  if (PaintInvest) PaintInvest(affordable);
 }
 
 void InvestmentItemV2::Click_Invest() {

@@ -2,6 +2,8 @@
 // "Invest" button that is enabled while the price is affordable.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -17,6 +19,7 @@ class InvestmentItemV2 : public Component {
   Handle<Sprite> Icon;
   Handle<Button> ButtonInvest;
   Handle<Label> TextName, TextPrice, TextDetails, TextButtonAction;
+  std::function<void(bool affordable)> PaintInvest;  // set by the screen: the button's look
   // The era's investment at this place in the list, looked up on every use so that an era change leaves no item
   // reading a lost entry.
   int m_ie = -1;

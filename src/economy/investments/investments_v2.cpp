@@ -4,6 +4,7 @@
 #include "core/panel_main.h"
 #include "data/game_db.h"
 #include "economy/investments/investment_item_v2.h"
+#include "engine/base/composite_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -18,18 +19,23 @@ void InvestmentsV2::Start() {
   Node* parent = first->node().parent();
   const std::vector<InvestmentEntry>& list = main->gameDB()._dbInvestments;
   for (size_t i = 0; i < list.size(); ++i) {
+    // The number pattern is lost on a text, so every item is named after its investment as it stands.
+    const std::string name = Format("Inv_Item {0:d3}", list[i].name);
     InvestmentItemV2* item = first;
     if (i > 0) {
-      // The format's text placeholder takes the name as it stands.
-      Node* copy = parent && !ItemRecipe.empty() ? scene().Instantiate(ItemRecipe, *parent, "Inv_Item " + list[i].name)
-                                                 : nullptr;
+      Node* copy = parent && !ItemRecipe.empty() ? scene().Instantiate(ItemRecipe, *parent, name) : nullptr;
       item = copy ? copy->Get<InvestmentItemV2>() : nullptr;
       if (!item) continue;
+    } else {
+      item->node().set_name(name);
     }
     item->InitItem(static_cast<int>(i));
     m_lItems.emplace_back(item);
   }
-  if (Grid* grid = parent ? parent->Get<Grid>() : nullptr) grid->Reposition();
+  if (Grid* grid = parent ? parent->Get<Grid>() : nullptr) {
+    const float extent = grid->Reposition();
+    if (ScrollView* view = scrollView.get()) view->SetContentExtent(extent);
+  }
   main->Event_OnPassiveEarningsUpdated.Subscribe(*this, &InvestmentsV2::Event_OnPassiveEarningsUpdated);
   main->Event_OnBonusChanged.Subscribe(*this, &InvestmentsV2::Event_OnBonusChanged);
   Event_OnPassiveEarningsUpdated();
@@ -49,7 +55,8 @@ void InvestmentsV2::OnShown() {
 void InvestmentsV2::Event_OnPassiveEarningsUpdated() {
   PanelMain* main = PanelMain::InstanceIfAny();
   Label* header = TextHeader.get();
-  if (main && header) header->SetText("Investments: " + GHSize::Pretty(main->_biPassiveBTCBase, "{0:0.##}") + "/sec");
+  if (main && header)
+    header->SetText(Format("Investments: {0}/sec", GHSize::Pretty(main->_biPassiveBTCBase, "{0:0.##}")));
 }
 
 void InvestmentsV2::Event_OnBonusChanged() {

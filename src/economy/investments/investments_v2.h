@@ -12,12 +12,14 @@ namespace gh {
 
 class InvestmentItemV2;
 class Label;
+class ScrollView;
 
 class InvestmentsV2 : public Component {
  public:
   Handle<InvestmentItemV2> ItemTemplate;  // the first item; the others are made from ItemRecipe beside it
   std::string ItemRecipe;                 // the scene template of an item
   Handle<Label> TextHeader;
+  Handle<ScrollView> scrollView;  // set by the screen when the items scroll: told how long the list is
   std::vector<Handle<InvestmentItemV2>> m_lItems;
 
   void Start() override;

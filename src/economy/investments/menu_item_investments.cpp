@@ -10,6 +10,7 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "data/game_db.h"
 #include "economy/investments/investment_tiers.h"
+#include "engine/base/composite_format.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -24,6 +25,11 @@ constexpr Color kUnownedTint = Color::Rgb(0x9aa0b0, 0.5f);
 constexpr float kFillMinWidth = 22;  // the fill's round ends
 
 std::string Amount(double value) { return GHSize::Pretty(value, "{0:0.##}"); }
+
+// An owned investment's name with its income in small green type under it.
+std::string OwnedName(const std::string& name, double income) {
+  return Format("{0}\n[sup][00FF00]{1}/sec", name, Amount(income));
+}
 
 GameEra CurrentEra() {
   SaveStore* store = SaveStore::Current();
@@ -44,6 +50,7 @@ void MenuItemInvestments::SetEntry(int entryIndex) {
   if (Sprite* fill = FgFill.get()) fillWidth_ = fill->size().x;
   InvestmentEntry* entry = ie();
   if (!entry) return;
+  entry->menuItem = this;
   Sprite* icon = Icon.get();
   if (icon) icon->SetSprite(entry->icon);
   if (Label* standIn = iconStandIn.get()) {
@@ -58,8 +65,7 @@ void MenuItemInvestments::UpdateItem() {
   InvestmentEntry* entry = ie();
   if (!entry) return;
   if (Label* name = Name.get()) {
-    name->SetText(entry->qty <= 0 ? entry->name + "\n"
-                                  : entry->name + "\n[sup][00FF00]" + Amount(entry->value * entry->qty) + "/sec");
+    name->SetText(entry->qty <= 0 ? entry->name + "\n" : OwnedName(entry->name, entry->value * entry->qty));
   }
   if (firstRun) {
     firstRun = false;
@@ -99,9 +105,9 @@ void MenuItemInvestments::UpdateBonus() {
     total = GHSize::RoundTo3DigitValue(bonus * (entry->value * entry->qty));
   }
   if (entry->qty > 0) {
-    if (Label* name = Name.get()) name->SetText(entry->name + "\n[sup][00FF00]" + Amount(total) + "/sec");
+    if (Label* name = Name.get()) name->SetText(OwnedName(entry->name, total));
   }
-  if (Label* value = Value.get()) value->SetText("+" + Amount(unit) + "/sec");
+  if (Label* value = Value.get()) value->SetText(Format("+{0}/sec", Amount(unit)));
 }
 
 void MenuItemInvestments::OnPress(bool isDown) {

@@ -5,7 +5,6 @@
 #include "core/d.h"
 #include "core/game_vars.h"
 #include "core/gh_app_selection.h"
-#include "core/menu_item_base.h"
 #include "core/my_settings.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
@@ -14,6 +13,8 @@
 #include "data/game_db.h"
 #include "data/room_items/db_room_upgrades.h"
 #include "economy/eras/era_manager.h"
+#include "economy/upgrades/app_upgrades.h"
+#include "economy/upgrades/menu_item_upgrades.h"
 #include "engine/base/composite_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -56,7 +57,7 @@ constexpr const char* kPulseTween = "ReinvestUnlockPulse";
 }  // namespace
 
 Node* AppReinvest::Row::node() const {
-  MenuItemBase* row = item.get();
+  MenuItemUpgrades* row = item.get();
   return row ? &row->node() : nullptr;
 }
 
@@ -75,15 +76,17 @@ bool AppReinvest::IsUnlocked(const UpgradeEntry& ue) const {
   return main && main->RoomItem(ue).isUnlocked;
 }
 
-void AppReinvest::SetUnlocked(UpgradeEntry& ue, bool unlocked) {
+void AppReinvest::SetUnlocked(Row& row, bool unlocked) {
   PanelMain* main = Main();
   if (!main) return;
-  main->RoomItem(ue).isUnlocked = unlocked;
-  main->neighbours().Notify("UpgradeEntry.UpdateMenuItems", ue.name);
-}
-
-void AppReinvest::Refresh(Row& row) {
-  if (MenuItemBase* item = row.item.get(); item && RefreshRow) RefreshRow(*item);
+  main->RoomItem(row.entry).isUnlocked = unlocked;
+  // Every row of the item redraws: this one, and a pet's on its store page.
+  MenuItemUpgrades* item = row.item.get();
+  AppUpgrades* upgrades = AppUpgrades::Instance();
+  if (item && item->ue && upgrades)
+    upgrades->UpdateMenuItems(*item->ue);
+  else if (item)
+    item->UpdateItem();
 }
 
 int AppReinvest::Revealed() const {
@@ -102,8 +105,10 @@ void AppReinvest::CreateItemList() {
     main->SettingsDBLoadUpgrade(ue);
     std::string name = Format("Unlock_Item {0:d3}", k++);
     if (IsUnlocked(ue)) name = "AZ_" + name;
-    MenuItemBase& item = MakeRow(*grid, name, ue);
+    MenuItemUpgrades& item = MakeRow(*grid, name);
     item.AppParent = this;
+    item.isUnlockItem = true;
+    item.SetEntry(ue);
     menuItems.push_back({&item, ue});
   }
   if (Grid* layout = grid->Get<Grid>()) {
@@ -340,8 +345,7 @@ void AppReinvest::UnlockNextItemActual() {
 
 bool AppReinvest::TryUnlockItem(Row& row) {
   if (IsUnlocked(row.entry)) return false;
-  SetUnlocked(row.entry, true);
-  Refresh(row);
+  SetUnlocked(row, true);
   if (PanelMain* main = Main()) main->SettingsDBSaveUpgrade(row.entry);
   D::Log("Unlocked: {0}", row.entry.name);
   return true;
@@ -405,10 +409,10 @@ Sequence AppReinvest::UnlockItemAnimationCR(int revealed, Handle<AppReinvest> se
   popup.callback = [self, revealed](int button, const std::string&) {
     AppReinvest* app = self.get();
     if (!app || button != 2 || revealed >= int(app->menuItems.size())) return;
-    MenuItemBase* item = app->menuItems[size_t(revealed)].item.get();
+    MenuItemUpgrades* item = app->menuItems[size_t(revealed)].item.get();
     if (!item) return;
     if (gh::ScrollView* view = app->uiScrollView.get()) view->SetOffset(-item->node().position().y);
-    if (app->PulseRow) app->PulseRow(*item);
+    item->Pulse();
   };
   main->neighbours().ShowPopup(std::move(popup));
 }
@@ -450,7 +454,8 @@ double AppReinvest::GetUnlockedBonus() const {
 
 void AppReinvest::Clicked(Object* item) {
   AppBase::Clicked(item);
-  if (PanelMain* main = Main()) main->neighbours().Notify("AppUpgrades.Clicked");
+  // A revealed item goes into the room as from the room-item list.
+  if (AppUpgrades* upgrades = AppUpgrades::Instance()) upgrades->Clicked(item);
 }
 
 void AppReinvest::Click_HelpMain() {

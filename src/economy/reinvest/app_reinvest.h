@@ -21,7 +21,7 @@ namespace gh {
 
 class Button;
 class Label;
-class MenuItemBase;
+class MenuItemUpgrades;
 class Sprite;
 
 class AppReinvest : public AppBase {
@@ -29,10 +29,10 @@ class AppReinvest : public AppBase {
   struct ReinvestEntry {
     int riTotal = 0;  // reinvests at which this entry's item becomes due
   };
-  // One reward row: the row's component and a copy of the item it shows. The copy outlives the era's list, which
-  // an era change rebuilds before this app hears of it.
+  // One reward row: the room-item row bound to the era's entry, and a copy of that entry. The copy outlives the
+  // era's list, which an era change rebuilds before this app hears of it.
   struct Row {
-    Handle<MenuItemBase> item;
+    Handle<MenuItemUpgrades> item;
     UpgradeEntry entry;
     Node* node() const;
   };
@@ -40,10 +40,8 @@ class AppReinvest : public AppBase {
   static AppReinvest* Instance();
 
   // ---- Set by the screen ----
-  // Makes one reward row under the grid, bound to its item; the screen owns its look.
-  std::function<MenuItemBase&(Node& grid, const std::string& name, UpgradeEntry& entry)> MakeRow;
-  // Redraws a row after its item's flags changed, and draws attention to one.
-  std::function<void(MenuItemBase&)> RefreshRow, PulseRow;
+  // Makes one reward row under the grid, named as given; the screen owns its look.
+  std::function<MenuItemUpgrades&(Node& grid, const std::string& name)> MakeRow;
   // Paints a button's face green (true) or grey.
   std::function<void(Button&, bool green)> PaintButton;
   Handle<Node> gridMenu;
@@ -59,9 +57,8 @@ class AppReinvest : public AppBase {
   Handle<Sprite> _UnlockIcon;
   Handle<Label> _UnlockLabel;
   Handle<Sprite> SpriteUnlockHb;
-  float unlockPanelY = 363;
-  float barWidth = 200;  // the progress bars' full width; they grow from their left end  // the reveal panel slides in
-                         // from the left to x 0 at this height
+  float unlockPanelY = 363;  // the reveal panel slides in from the left to x 0 at this height
+  float barWidth = 200;      // the progress bars' full width; they grow from their left end
 
   // ---- State ----
   std::vector<Row> menuItems;
@@ -101,8 +98,7 @@ class AppReinvest : public AppBase {
 
  private:
   bool IsUnlocked(const UpgradeEntry& ue) const;
-  void SetUnlocked(UpgradeEntry& ue, bool unlocked);
-  void Refresh(Row& row);
+  void SetUnlocked(Row& row, bool unlocked);
   void EndReveal();
 
   bool _revealing = false;

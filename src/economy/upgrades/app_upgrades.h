@@ -139,6 +139,12 @@ class AppUpgrades : public AppBase {
   void InitRoom();
   UpgradeEntry* InitActiveSlot(UpgradeSlot slotType, bool bInitMode);
   void ReloadRoom(bool bEnsurePos, bool bPlaySound);
+  // The objects standing for the era's items now, each with its item's slot: what a journey hides and pops back in.
+  struct BuiltItem {
+    Handle<Node> object;
+    UpgradeSlot slot = UpgradeSlot::None;
+  };
+  std::vector<BuiltItem> BuiltItems();
 
   // Which entry of a slot the room starts with: the first active or hidden one, else the era's starting item.
   using IsSet = std::function<bool(const UpgradeEntry&)>;

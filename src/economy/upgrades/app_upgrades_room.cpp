@@ -308,4 +308,13 @@ void AppUpgrades::ReloadRoom(bool bEnsurePos, bool bPlaySound) {
   if (bPlaySound) Sound("switchLocations");
 }
 
+std::vector<AppUpgrades::BuiltItem> AppUpgrades::BuiltItems() {
+  std::vector<BuiltItem> built;
+  if (std::vector<UpgradeEntry>* entries = Entries())
+    for (const UpgradeEntry& ue : *entries)
+      if (auto it = _runtime.find(ue.rowID); it != _runtime.end() && it->second.goPrimary)
+        built.push_back({it->second.goPrimary, ue.slot});
+  return built;
+}
+
 }  // namespace gh

@@ -155,7 +155,11 @@ struct Renderer::Impl {
     page.lastUsed = frame;
     if (page.texture || page.failed) return page.texture;
     const std::string& path = atlas.def.pages[static_cast<size_t>(index)];
+    const uint64_t start = SDL_GetPerformanceCounter();
     page.texture = LoadPage(path, atlas.def.premultiplied, page.pixels);
+    ++stats.pagesLoaded;
+    stats.pageLoadMs += double(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                        double(std::max<uint64_t>(SDL_GetPerformanceFrequency(), 1));
     if (!page.texture) {
       page.failed = true;
       WriteLog(LogLevel::Error, fmt::format("Atlas {}: cannot load page \"{}\": {}", atlas.name, path, SDL_GetError()));

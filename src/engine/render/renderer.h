@@ -37,6 +37,8 @@ struct RendererOptions {
 struct RenderStats {
   int batches = 0;  // SDL_RenderGeometry calls in the frame so far
   int triangles = 0;
+  int pagesLoaded = 0;    // atlas pages read from disk in the frame so far
+  double pageLoadMs = 0;  // and the time that took
 };
 
 class Renderer {

@@ -28,7 +28,7 @@ uint64_t SequenceRunner::Start(Component& owner, Sequence sequence) {
   } else {
     Resume(ref);
   }
-  // A sequence that is over already is swept away here, and ref with it.
+  // A sequence that ended at once is swept away here, ref with it.
   if (depth_ == 0) Sweep();
   return id;
 }

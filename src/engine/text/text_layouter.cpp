@@ -61,14 +61,23 @@ class Arranger {
     a.pixelSize = pixelSize;
     a.supSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) * TextLayouter::kSupScale)));
     a.outline = _style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_style.outlineWidth * _scale))) : 0;
-    a.line = _fonts.Line(_style.weight, pixelSize);
+    // Type set larger by a size tag makes its lines as tall as it needs.
+    int tallest = pixelSize;
+    for (size_t i = 0; i < _chars.size(); ++i) tallest = std::max(tallest, SizeOf(a, i));
+    a.line = _fonts.Line(_style.weight, tallest);
     a.pitch = static_cast<int>(std::lround(static_cast<float>(a.line.lineSkip) * _style.lineSpacing));
     Measure(a);
     Break(a, maxWidth - 2 * a.outline);
     return a;
   }
 
-  int SizeOf(const Arrangement& a, size_t i) const { return _chars[i].sup ? a.supSize : a.pixelSize; }
+  int SizeOf(const Arrangement& a, size_t i) const {
+    const TaggedChar& ch = _chars[i];
+    if (ch.size <= 0 || _style.size <= 0) return ch.sup ? a.supSize : a.pixelSize;
+    // A size tag keeps its ratio to the label's size, also when the label shrinks to fit.
+    const float size = static_cast<float>(a.pixelSize) * ch.size / _style.size * (ch.sup ? TextLayouter::kSupScale : 1);
+    return std::max(1, static_cast<int>(std::lround(size)));
+  }
 
  private:
   void Measure(Arrangement& a) const {

@@ -34,14 +34,50 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The size of "<size=34>" (also "<size=12.5>"); none for anything else.
+std::optional<float> SizeTag(std::string_view tag) {
+  constexpr std::string_view kOpen = "<size=";
+  if (tag.size() <= kOpen.size() + 1 || !SameLetters(tag.substr(0, kOpen.size()), kOpen) || tag.back() != '>')
+    return std::nullopt;
+  const std::string_view digits = tag.substr(kOpen.size(), tag.size() - kOpen.size() - 1);
+  float value = 0, scale = 0;
+  for (char ch : digits) {
+    if (ch == '.' && scale == 0) {
+      scale = 1;
+    } else if (ch >= '0' && ch <= '9') {
+      if (scale > 0) scale /= 10;
+      value = scale > 0 ? value + scale * static_cast<float>(ch - '0') : value * 10 + static_cast<float>(ch - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (value <= 0 || value > 1000) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::vector<TaggedChar> TextTags::Parse(std::string_view text) {
   std::vector<TaggedChar> out;
   std::vector<Color> colours;
+  std::vector<float> sizes;
   bool sup = false;
   size_t at = 0;
   while (at < text.size()) {
+    if (text[at] == '<') {
+      const size_t close = text.find('>', at + 1);
+      const std::string_view tag = close == std::string_view::npos ? "" : text.substr(at, close - at + 1);
+      if (auto size = SizeTag(tag)) {
+        sizes.push_back(*size);
+        at = close + 1;
+        continue;
+      }
+      if (SameLetters(tag, "</size>")) {
+        if (!sizes.empty()) sizes.pop_back();
+        at = close + 1;
+        continue;
+      }
+    }
     if (text[at] == '[') {
       size_t close = text.find(']', at + 1);
       if (close != std::string_view::npos) {
@@ -75,7 +111,8 @@ std::vector<TaggedChar> TextTags::Parse(std::string_view text) {
       it = text.begin() + static_cast<std::ptrdiff_t>(at) + 1;
     }
     auto length = static_cast<uint32_t>(it - text.begin()) - static_cast<uint32_t>(at);
-    out.push_back({code, colours.empty() ? kWhite : colours.back(), sup, static_cast<uint32_t>(at), length});
+    out.push_back({code, colours.empty() ? kWhite : colours.back(), sup, sizes.empty() ? 0 : sizes.back(),
+                   static_cast<uint32_t>(at), length});
     at += length;
   }
   return out;

@@ -568,7 +568,7 @@ void TaskSystem::SetMainTaskStatus() {
         break;
       }
       default:
-        text = "Task:\n" + OneLine(_taskText);
+        text = Format("Task:\n{0}", OneLine(_taskText));
         break;
     }
   }

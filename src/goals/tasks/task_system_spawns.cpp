@@ -8,6 +8,7 @@
 #include "core/my_list_extensions.h"
 #include "core/my_settings.h"
 #include "core/panel_main.h"
+#include "core/panel_main/panel_main_neighbours.h"
 #include "data/game_db.h"
 #include "data/investment_entry.h"
 #include "engine/base/composite_format.h"
@@ -20,6 +21,11 @@ namespace gh {
 namespace {
 
 PanelMain* Main() { return PanelMain::InstanceIfAny(); }
+
+// A line for the crash reporter, so that a report shows how far the task draw came.
+void Breadcrumb(const std::string& text) {
+  if (PanelMain* main = Main()) main->neighbours().Notify("CrashReporter.breadcrumb", text);
+}
 
 GameEra CurrentEra() { return SaveStore::Current() ? SaveStore::Current()->currentEra : GameEra::Modern; }
 
@@ -102,7 +108,16 @@ void TaskSystem::SpawnRandomTaskActual() {
   TaskGoalType kind = last;
   // The bag holds six kinds besides Reinvest, so a kind other than the last always comes round.
   for (int guard = 0; guard < 64 && kind == last; ++guard) {
+    Breadcrumb("Before Random Types List Check. Value: " + std::to_string(_currentRandomType));
+    if (_randomTypes.empty()) {
+      // Nothing to draw from: the last kind comes again rather than none at all.
+      Breadcrumb("randomTypes is null!");
+      break;
+    }
+    Breadcrumb("RandomTypes count: " + std::to_string(_randomTypes.size()));
+    _currentRandomType = std::clamp(_currentRandomType, 0, static_cast<int>(_randomTypes.size()) - 1);
     kind = _randomTypes[static_cast<size_t>(_currentRandomType)];
+    Breadcrumb("Past randomTypes");
     if (++_currentRandomType >= static_cast<int>(_randomTypes.size())) {
       _currentRandomType = 0;
       MyListExtensions::Shuffle(_randomTypes, _rng);

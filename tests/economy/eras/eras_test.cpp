@@ -1,26 +1,40 @@
 // The eras: the lock rule of the cards, the announcement of a newly opened era, the land button's refusals, the era
-// switch itself and the travel overlay's timeline, on a controller with the Time Travel folder built by its screen.
+// switch itself and the travel overlay's timeline with the room, on a controller with the Time Travel folder and the
+// Upgrades app with its room built by their screens.
 #include <gmock/gmock.h>
 
 #include "core/panel_main/controller_fixture.h"
+#include "data/room_items/db_room_upgrades.h"
 #include "economy/eras/app_time_travel.h"
 #include "economy/eras/era_item.h"
 #include "economy/eras/era_manager.h"
 #include "economy/eras/time_travel_sequence.h"
+#include "economy/upgrades/app_upgrades.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "goals/tasks/task_system.h"
 #include "scene/time_travel_screen.h"
+#include "scene/upgrades_screen.h"
 
 namespace gh {
 namespace {
 
 using ::testing::HasSubstr;
 
-struct InitTravel : Component {
+struct InitApps : Component {
   void Start() override {
+    if (AppUpgrades* app = AppUpgrades::Instance()) app->Init();
     if (AppTimeTravel* app = AppTimeTravel::Instance()) app->Init();
+  }
+};
+
+// The room is rebuilt for the new era as the game's neighbours pass the word on.
+class ErasNeighbours : public RecordingNeighbours {
+ public:
+  void Notify(std::string_view what, std::string_view detail) override {
+    RecordingNeighbours::Notify(what, detail);
+    UpgradesHear(what, detail);
   }
 };
 
@@ -33,15 +47,19 @@ class ErasTest : public ControllerTest {
     Node& root = scene->root();
     root.AddChild("Eras").Add<EraManager>();
     PanelMain& panel = root.AddChild("Controller").Add<PanelMain>();
-    auto recording = std::make_unique<RecordingNeighbours>();
+    auto recording = std::make_unique<ErasNeighbours>();
     n = recording.get();
     panel.SetNeighbours(std::move(recording));
     tasks = &root.AddChild("Tasks").Add<TaskSystem>();
+    room = &root.AddChild("RoomItems");
+    Node& upgrades = root.AddChild("App02_Upgrades");
+    upgrades.Add<Panel>();
+    BuildUpgradesScreen(upgrades, *room, nullptr);
     page = &root.AddChild("App08_TimeTravel");
     page->Add<Panel>();
     bar = &root.AddChild("BarTimeTravel");
     BuildTimeTravelScreen(*page, root, bar);
-    root.AddChild("Phone").Add<InitTravel>();
+    root.AddChild("Phone").Add<InitApps>();
     scene->StartUp();
     main = &panel;
     tasks->_highestTaskCompleted = tutorialDone ? 3 : 0;
@@ -57,8 +75,23 @@ class ErasTest : public ControllerTest {
   }
   std::string Info(GameEra era) { return Card(era).lblUnlockInfo->text(); }
 
+  // The room's item objects by name, and the starting items of an era by slot.
+  Node* Item(const std::string& name) { return room->Find("RI_" + name); }
+  std::vector<std::string> Standing() {
+    std::vector<std::string> names;
+    for (const auto& child : room->children())
+      if (!child->destroyed()) names.push_back(child->name());
+    return names;
+  }
+  const UpgradeEntry* StartingItem(UpgradeSlot slot) {
+    for (const UpgradeEntry& ue : main->gameDB()._dbUpgrade)
+      if (ue.slot == slot && ue.row && ue.row->_Era == int(EraManager::currentEra()) && ue.level == 0) return &ue;
+    return nullptr;
+  }
+
   Node* page = nullptr;
   Node* bar = nullptr;
+  Node* room = nullptr;
   AppTimeTravel* app = nullptr;
   TaskSystem* tasks = nullptr;
   TimeTravelSequence* overlay = nullptr;
@@ -153,6 +186,50 @@ TEST_F(ErasTest, ATravelSwitchesTheEraOnceBehindTheCoverAndCollectsItsTaskOnce) 
   EXPECT_FALSE(TimeTravelSequence::isTraveling());
   Run(2);
   EXPECT_EQ(main->_currentVeriduvi, gems + 3) << "the task's gems fly in after the switch";
+}
+
+TEST_F(ErasTest, AJourneyHidesTheItemsBehindTheCoverAndPopsInTheRoomOfTheEraArrivedIn) {
+  MySettings::SaveEra(SaveKeys::statResetsWithBonus, 1, GameEra::Modern);
+  LaunchEras();
+  const std::string modernRoom = StartingItem(UpgradeSlot::Room)->name;
+  const std::string modernPoster = StartingItem(UpgradeSlot::Poster)->name;
+  ASSERT_TRUE(Item(modernPoster) && Item(modernPoster)->shown_self());
+  app->Click_Land(Card(GameEra::Fantasy));
+  Run(0.9);
+  EXPECT_TRUE(Item(modernPoster)->shown_self()) << "the room stays as it is until the switch";
+
+  Run(0.3);
+  ASSERT_EQ(EraManager::currentEra(), GameEra::Fantasy);
+  ASSERT_TRUE(TimeTravelSequence::isTraveling());
+  std::vector<std::string> fantasy;
+  for (UpgradeSlot slot : {UpgradeSlot::Room, UpgradeSlot::DeskChair, UpgradeSlot::Computer})
+    fantasy.push_back("RI_" + StartingItem(slot)->name);
+  EXPECT_THAT(Standing(), ::testing::UnorderedElementsAreArray(fantasy)) << "Fantasy's starting room, nothing else";
+  EXPECT_TRUE(Item(StartingItem(UpgradeSlot::Room)->name)->shown_self()) << "the room itself stays in view";
+  Node* desk = Item(StartingItem(UpgradeSlot::DeskChair)->name);
+  Node* computer = Item(StartingItem(UpgradeSlot::Computer)->name);
+  EXPECT_FALSE(desk->shown_self());
+  EXPECT_FALSE(computer->shown_self());
+
+  Run(0.5);
+  EXPECT_FALSE(TimeTravelSequence::isTraveling());
+  for (Node* item : {desk, computer}) {
+    EXPECT_TRUE(item->shown_self());
+    EXPECT_NE(item->scale().x, 1.f) << "still bouncing in";
+  }
+  Run(1.5);
+  EXPECT_FLOAT_EQ(desk->scale().x, 1);
+  EXPECT_FLOAT_EQ(computer->scale().x, 1);
+
+  // Home again, Modern's own room is back, its room item standing from the start.
+  app->Click_Land(Card(GameEra::Modern));
+  Run(1.2);
+  ASSERT_EQ(EraManager::currentEra(), GameEra::Modern);
+  EXPECT_TRUE(Item(modernRoom)->shown_self());
+  EXPECT_FALSE(Item(modernPoster)->shown_self());
+  Run(2);
+  EXPECT_TRUE(Item(modernPoster)->shown_self());
+  EXPECT_FLOAT_EQ(Item(modernPoster)->scale().x, 1);
 }
 
 TEST_F(ErasTest, TheEraSwitchIgnoresTheSameEraAndStrangeValuesButACloudRestoreAlwaysRuns) {

@@ -75,6 +75,10 @@ TEST_F(InvestmentsTest, TheBackKeyClosesAVisibleFullViewAndOtherwiseFallsThrough
   app->FullView_Show(Investment(2));
   Close();
   EXPECT_FALSE(AppInvestments::OnDeviceBackButtonPressed());
+  // Opened again, the app shows its list: the full view it left open is gone, and so is its claim on the key.
+  Open();
+  EXPECT_FALSE(app->FullView->shown_self());
+  EXPECT_FALSE(AppInvestments::OnDeviceBackButtonPressed());
 }
 
 TEST_F(InvestmentsTest, TheFullViewUpgradesTheShownInvestmentsOfflineLevelForDeraravuv) {
@@ -85,6 +89,34 @@ TEST_F(InvestmentsTest, TheFullViewUpgradesTheShownInvestmentsOfflineLevelForDer
   app->Click_FullView_Upgrade();
   EXPECT_EQ(Investment(0).offlineLevel, 1);
   EXPECT_EQ(main->_currentVeriduvi, 100 - Investment(0).upgradeCost);
+}
+
+TEST_F(InvestmentsTest, TheFullViewBuysItsInvestmentAndOffersOfflinePermanentForTheEra) {
+  LaunchApp();
+  Open();
+  main->_currentBTC = 1000;
+  app->FullView_Show(Investment(1));
+  Run(0.6);
+  app->Click_FullView_Buy();
+  EXPECT_EQ(Investment(1).qty, 0) << "5 Kb is out of reach";
+  n->popups.clear();  // the controller's upsell for the shortfall
+  app->FullView_Show(Investment(0));
+  app->Click_FullView_Buy();
+  EXPECT_EQ(Investment(0).qty, 1);
+  EXPECT_EQ(Text(Row(0).Price), "64 b") << "the list's row follows";
+
+  app->Click_FullView_MakePerm();
+  ASSERT_EQ(n->popups.size(), 1u);
+  const PopupRequest& offer = n->popups[0];
+  EXPECT_EQ(offer.title, "BUY OFFLINE PERMANENT");
+  EXPECT_EQ(offer.text, "Would you like to make Offline investment levels never reset in Modern era for ?");
+  EXPECT_EQ(offer.button3, "SURE!");
+  offer.callback(1, "");
+  EXPECT_TRUE(app->isFullViewVisible) << "NAH leaves it open";
+  EXPECT_EQ(n->Count(n->notes, "Store.Buy"), 0);
+  offer.callback(3, "");
+  EXPECT_FALSE(app->isFullViewVisible);
+  EXPECT_EQ(n->Count(n->notes, "Store.Buy"), 1);
 }
 
 }  // namespace

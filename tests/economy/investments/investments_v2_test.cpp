@@ -14,10 +14,11 @@ TEST_F(InvestmentsTest, TheSimplerScreenListsTheEraAndBuysWhileThePriceIsAfforda
   InvestmentsV2& v2 = BuildInvestmentsV2Screen(scene->root());
   Run(0.1);
   ASSERT_EQ(v2.m_lItems.size(), 25u);
+  EXPECT_EQ(v2.m_lItems[0]->node().name(), "Inv_Item Lottery Tickets");
   EXPECT_EQ(v2.m_lItems[1]->node().name(), "Inv_Item Comic Books");
   InvestmentItemV2& item = *v2.m_lItems[0];
   EXPECT_EQ(Text(item.TextDetails), "");
-  EXPECT_EQ(Text(item.TextButtonAction), "Invest\n[sup]+4 b/s[/sup]");
+  EXPECT_EQ(Text(item.TextButtonAction), "Invest\n<size=34>+4 b/s</size>");
   EXPECT_EQ(Text(v2.TextHeader), "Investments: 0 b/sec");
 
   main->_currentBTC = 10;

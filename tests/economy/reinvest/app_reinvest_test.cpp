@@ -1,5 +1,6 @@
-// The Reinvest app on its real page beside a controller: reinvesting, the seeded reveals, the early unlock, and what
-// a second press, a reveal in flight and an era change mid-reveal may not do.
+// The Reinvest app on its real page beside a controller and the Upgrades app with its room: reinvesting, the seeded
+// reveals, placing a revealed item, the early unlock, and what a second press, a reveal in flight and an era change
+// mid-reveal may not do.
 #include <gmock/gmock.h>
 
 #include "core/menu_item_base.h"
@@ -7,9 +8,13 @@
 #include "data/room_items/db_room_upgrades.h"
 #include "economy/eras/era_manager.h"
 #include "economy/reinvest/app_reinvest.h"
+#include "economy/upgrades/app_upgrades.h"
+#include "economy/upgrades/menu_item_upgrades.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "scene/reinvest_screen.h"
+#include "scene/upgrades_screen.h"
 
 namespace gh {
 namespace {
@@ -25,13 +30,15 @@ class ReinvestNeighbours : public RecordingNeighbours {
   }
   void Notify(std::string_view what, std::string_view detail) override {
     RecordingNeighbours::Notify(what, detail);
+    UpgradesHear(what, detail);
     if (what == "AppReinvest.OnEraChange")
       if (AppReinvest* app = AppReinvest::Instance()) app->OnEraChange();
   }
 };
 
-struct InitReinvest : Component {
+struct InitApps : Component {
   void Start() override {
+    if (AppUpgrades* app = AppUpgrades::Instance()) app->Init();
     if (AppReinvest* app = AppReinvest::Instance()) app->Init();
   }
 };
@@ -48,14 +55,24 @@ class ReinvestTest : public ControllerTest {
     auto recording = std::make_unique<ReinvestNeighbours>();
     n = recording.get();
     panel.SetNeighbours(std::move(recording));
+    room = &root.AddChild("RoomItems");
+    Node& upgrades = root.AddChild("App02_Upgrades");
+    upgrades.Add<Panel>();
+    BuildUpgradesScreen(upgrades, *room, nullptr);
     page = &root.AddChild("App05_Reinvest");
     page->Add<Panel>();
     BuildReinvestScreen(*page);
-    root.AddChild("Phone").Add<InitReinvest>();
+    root.AddChild("Phone").Add<InitApps>();
     scene->StartUp();
     main = &panel;
     app = page->Get<AppReinvest>();
+    AppUpgrades::Instance()->fPopInOutDuration = 0.1f;
     app->UpdateReinvest();
+  }
+  // Whether the item's objects stand in the room, full size.
+  bool Standing(const UpgradeEntry& ue) {
+    Node* item = room->Find("RI_" + ue.name);
+    return item && !item->destroyed() && item->shown_self() && item->scale().x == 1;
   }
   // The popup of that title answered with a button.
   void Answer(const std::string& title, int button) {
@@ -80,6 +97,7 @@ class ReinvestTest : public ControllerTest {
   std::string Text(const Handle<Label>& label) { return label ? label->text() : "<none>"; }
 
   Node* page = nullptr;
+  Node* room = nullptr;
   AppReinvest* app = nullptr;
 };
 
@@ -113,18 +131,36 @@ TEST_F(ReinvestTest, AReinvestAtTwentyFiveGivesTwentyPercentAndClearsTheEraButKe
   EXPECT_EQ(Text(app->LabelCol1), "[cccccc]REINVESTS: [ffffff]1 (+20% Coin)");
   EXPECT_EQ(Text(app->LabelButtonUnlock), "UNLOCK!");
 
-  // The first reward comes by the seed and stays through the next reinvest, adding its bonus.
+  // The first reward comes by the seed; its row, an item row of the reward kind, names it only once revealed.
   main->_MainSeed = 1000;
+  MenuItemUpgrades& row = *app->menuItems[4].item;
+  EXPECT_FALSE(row.Name->node().shown_self());
+  EXPECT_EQ(Text(row.Version), "[cccccc]Room Item\n\n[ffff00]+20% Coin Bonus");
+  EXPECT_FALSE(row.ButtonSwitch->enabled());
   app->Click_UnlockItem();
   Run(4);
   ASSERT_EQ(RevealedRows(), std::vector<int>{4});
   const UpgradeEntry reward = app->menuItems[4].entry;
   const double withReward = 1.2 + reward.unlockBonus / 100;
   EXPECT_NEAR(main->GetBonusModifier(false), withReward, 1e-6);
+  EXPECT_TRUE(row.Name->node().shown_self());
+  EXPECT_EQ(Text(row.Version), "[cccccc]Received:\n+20% Coin Bonus");
+  ASSERT_TRUE(row.ButtonSwitch->enabled());
+
+  // A press on the revealed row pops the item into the room in place of the starting one.
+  EXPECT_FALSE(Standing(reward));
+  row.Clicked();
+  Run(1);
+  EXPECT_TRUE(Standing(reward));
+  EXPECT_EQ(Text(row.LabelButton), "HIDE");
+
+  // The next reinvest keeps it revealed, counted and in the room.
   main->_softwareVersion = main->gameDB()._dbVersions.back();
   main->ResetGame(true);
+  Run(0.5);
   EXPECT_TRUE(main->RoomItem(reward).isUnlocked);
   EXPECT_TRUE(SavedUnlocked(reward));
+  EXPECT_TRUE(Standing(reward));
   EXPECT_NEAR(main->GetBonusModifier(false), withReward + 0.2, 1e-6);
 
   // Either button of the dialog, sharing included, starts the next task.

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "presentation/animation/custom_frame_animation_v2.h"
+#include "presentation/animation/custom_sprite_animation_v2.h"
 #include "presentation/background/custom_bg_scroller_v2.h"
 
 namespace gh {
@@ -85,7 +86,13 @@ TEST_F(RoomItemBuilderTest, TheWorkstationHandsOverItsTriggersBeforeItsPartsAreB
   EXPECT_EQ(seen.onEnable, (Table{{"Computer", "off"}}));
   EXPECT_EQ(seen.onDisable, (Table{{"Computer", "on"}}));
   EXPECT_EQ(seen.globalOnEnable, (Table{{"Computer", "bestOtherDesk"}}));
-  EXPECT_EQ(built.children.size(), 2u);
+  ASSERT_EQ(built.children.size(), 3u);
+  // Its screen flickers on its own, over the desk.
+  EXPECT_EQ(built.children[2].go->name(), "Desk Animation");
+  auto* screen = built.children[2].go->Get<CustomSpriteAnimationV2>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->namePrefix, "Desk3-Holographic-workstation_Screen0");
+  EXPECT_GT(built.children[2].go->Get<Sprite>()->depth(), built.children[1].go->Get<Sprite>()->depth());
 }
 
 TEST_F(RoomItemBuilderTest, ComputersSayWhereCoinsAppearAndAnEmptyPartDrawsNothing) {

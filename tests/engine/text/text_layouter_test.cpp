@@ -136,6 +136,21 @@ TEST(TextLayouter, SupIsSmallerAndRaised) {
   EXPECT_FLOAT_EQ(sup.x, base.Right());
 }
 
+TEST(TextLayouter, SizedTypeKeepsItsRatioToTheLabelAlsoWhenItShrinks) {
+  // "ab" at the label's 20 and "cd" at 10: 60 pixels wide at full size.
+  const TextStyle style{.size = 20};
+  TextLayout full = Lay("ab<size=10>cd</size>", {}, TextOverflow::Wrap, style);
+  ASSERT_EQ(full.quads.size(), 4u);
+  EXPECT_FLOAT_EQ(full.quads[2].rect.width, 10);
+  EXPECT_FLOAT_EQ(full.size.x, 60);
+  TextLayout shrunk = Lay("ab<size=10>cd</size>", {30, 100}, TextOverflow::ShrinkToFit, style);
+  ASSERT_EQ(shrunk.quads.size(), 4u);
+  EXPECT_FLOAT_EQ(shrunk.quads[0].rect.width, 10);
+  EXPECT_FLOAT_EQ(shrunk.quads[2].rect.width, 5);
+  // Larger type makes its line taller.
+  EXPECT_GT(Lay("a<size=40>b", {}, TextOverflow::Wrap, style).size.y, full.size.y);
+}
+
 TEST(TextLayouter, OutlinesComeFirstAndAreCounted) {
   TextLayout layout = Lay("ab", {}, TextOverflow::Wrap, {.outlineColor = kBlack, .outlineWidth = 2});
   ASSERT_EQ(layout.quads.size(), 4u);

@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Tags, TextTagsCases,
                                            TagCase{"[gg8800]x", "[gg8800]x", kWhite},  // not hex: literal
                                            TagCase{"[b]x", "[b]x", kWhite},            // unknown tag: literal
                                            TagCase{"a [ff0000", "a [ff0000", kWhite},  // no closing bracket
-                                           TagCase{"x^[sup]2[/sup]", "x^2", kWhite}));
+                                           TagCase{"x^[sup]2[/sup]", "x^2", kWhite},
+                                           TagCase{"a<size=34>b</size>c", "abc", kWhite},
+                                           TagCase{"<size=x>a</b>", "<size=x>a</b>", kWhite},  // not a size
+                                           TagCase{"a <size=3", "a <size=3", kWhite}));        // never closed
 
 TEST(TextTags, SupMarksTheCharactersUntilItsEnd) {
   std::vector<TaggedChar> chars = TextTags::Parse("m[sup]23[/sup]x");
@@ -42,6 +45,14 @@ TEST(TextTags, SupMarksTheCharactersUntilItsEnd) {
   EXPECT_TRUE(chars[1].sup);
   EXPECT_TRUE(chars[2].sup);
   EXPECT_FALSE(chars[3].sup);
+}
+
+TEST(TextTags, SizeTagsNestAndAnUnmatchedEndIsDropped) {
+  std::vector<TaggedChar> chars = TextTags::Parse("a<size=34>b<SIZE=12.5>c</size>d</size>e</size>f");
+  ASSERT_EQ(chars.size(), 6u);
+  const float sizes[] = {0, 34, 12.5f, 34, 0, 0};
+  for (size_t i = 0; i < chars.size(); ++i) EXPECT_FLOAT_EQ(chars[i].size, sizes[i]) << i;
+  EXPECT_EQ(TextTags::Parse("<size=0>x").size(), 9u) << "a size of nothing is text";
 }
 
 TEST(TextTags, DecodesUtf8AndReplacesBrokenBytes) {
