@@ -302,8 +302,10 @@ void PanelMain::SettingsDBSaveAllUpgrades() {
 
 void PanelMain::SettingsBalanceSave() {
   SaveAllInvestments();
-  // What is still on its way, and offline earnings not yet collected, are the player's already.
-  MySettings::Save(SaveKeys::currentBTC, _currentBTC + PendingCoins() + _offlineUncollected, GameEra::none);
+  // What is still on its way, and offline earnings not yet collected, are the player's already; the cap holds for
+  // them as for the balance.
+  MySettings::Save(SaveKeys::currentBTC, std::min(_currentBTC + PendingCoins() + _offlineUncollected, kBalanceCap),
+                   GameEra::none);
   MySettings::Save(SaveKeys::currentBTCTaskTap, _biTapTaskValue, GameEra::none);
   MySettings::Save(SaveKeys::statTimeOnlinePlayed, _StatTimeOnlinePlayed, GameEra::none);
   MySettings::Save(SaveKeys::statTimeOnlineThisEra, _StatTimeOnlineThisEra, GameEra::none);
