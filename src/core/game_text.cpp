@@ -317,15 +317,15 @@ void GameText::OnDeviceBackButtonPressed() {
     return;
   }
   // Asked after this key press has been handled everywhere, so the press cannot reach the new popup as well.
-  scene().AtEndOfFrame(*this, [this] {
-    Handle<GameText> self(this);
-    OnPrompt.Raise({.style = "Main",
-                    .text = "Close the game?",
-                    .button1 = "NAH",
-                    .button3 = "YES!",
-                    .callback = [self](int button, const std::string&) {
-                      if (button == 3 && self) self->OnQuitGame.Raise();
-                    }});
+  scene().AtEndOfFrame(*this, [self = Handle<GameText>(this)] {
+    if (!self) return;
+    self->OnPrompt.Raise({.style = "Main",
+                          .text = "Close the game?",
+                          .button1 = "NAH",
+                          .button3 = "YES!",
+                          .callback = [self](int button, const std::string&) {
+                            if (button == 3 && self) self->OnQuitGame.Raise();
+                          }});
   });
 }
 

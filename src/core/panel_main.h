@@ -118,6 +118,8 @@ class PanelMain : public Singleton<PanelMain> {
   void SettingsDBSaveUpgrade(const UpgradeEntry& ue);
   void SettingsDBSaveAllInvestments();
   void SettingsDBSaveAllUpgrades();
+  // Every investment row, then every room-item row, of the current era.
+  void SettingsDBSaveAll();
   void SettingsBalanceSave();
   void OnBitcoinWarningDone();
   void OnStartupCheckUnlocks();
@@ -305,6 +307,7 @@ class PanelMain : public Singleton<PanelMain> {
   Handle<Node> _sprVeriduviUI;  // flight target of Deraravuv
   Handle<Node> _BoxParent;      // shown while a drone box is out
   Handle<Node> _goBottomBar, _goTasksLabel, _goBundleIcon, _goTopBar, _goTopBarPreview, _btnSupercharge;
+  Handle<Node> _WidgetTaskParent;  // the task line with everything placed beside it
 
   // ---- State: start-up and saved values ----
   double _currentBTC = 0;
@@ -332,6 +335,7 @@ class PanelMain : public Singleton<PanelMain> {
               _DeviceModeliOSSafeFileName = "unknown";
   std::string _bundleVersion = "1.1";
   int _bundleCode = 1;
+  std::string _bundleID = "com.glimmerhoard.game";  // the app's package id in the store
 
   // ---- State: frame loop ----
   double _biPassiveBTCBase = 0, _biPassiveBTCAdjusted = 0, _biTapValue = 0, _bfTapBonusOnly = 0;

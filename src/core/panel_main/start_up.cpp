@@ -300,6 +300,11 @@ void PanelMain::SettingsDBSaveAllUpgrades() {
   for (const UpgradeEntry& ue : _ControllerGameDB->_dbUpgrade) SettingsDBSaveUpgrade(ue);
 }
 
+void PanelMain::SettingsDBSaveAll() {
+  SettingsDBSaveAllInvestments();
+  SettingsDBSaveAllUpgrades();
+}
+
 void PanelMain::SettingsBalanceSave() {
   SaveAllInvestments();
   // What is still on its way, and offline earnings not yet collected, are the player's already; the cap holds for
