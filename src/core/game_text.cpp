@@ -307,7 +307,10 @@ void GameText::Click_MoneyLegend() {
 
 void GameText::OnDeviceBackButtonPressed() {
   PlayScreenState state = State();
-  if (!state.allowItems || state.cardEventShowing || state.popupShowing || state.offlinePopupShowing) return;
+  // A popup that is closing or still queued counts as up: the key would otherwise queue one quit question after
+  // another behind it, and a player pressing back to get out would never see the last of them.
+  if (!state.allowItems || state.cardEventShowing || state.popupShowing || state.popupBusy || state.offlinePopupShowing)
+    return;
   SmartPhone* phone = SmartPhone::Instance();
   if (phone && phone->isPhoneOpen) {
     phone->OnDeviceBackButtonPressed();

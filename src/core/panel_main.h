@@ -105,6 +105,11 @@ class PanelMain : public Singleton<PanelMain> {
   bool settingsInitialised() const { return _settingsInitialised; }
   void SettingsLoadAll(bool bChangedEra);
   void SettingsBalanceLoadNew();
+  // The largest balance there is.
+  static constexpr double kBalanceCap = 9.9999e28;
+  // An era's saved balance, moved from the old form first; one that no game writes (not a number, negative, past the
+  // cap) reads as the nearest one it could have written.
+  static double SavedBalance(GameEra era);
   void SettingsBalanceLoad();
   void SettingsDBLoadNew();
   void SettingsDBLoad();

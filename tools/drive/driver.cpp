@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -245,6 +246,11 @@ struct Driver::State {
       } else {
         for (int i = 0; i < frames; ++i) Frame();
       }
+    } else if (name == "clock") {
+      // The wall clock alone, as a player who sets the device's clock: the up-time and the frames stay put.
+      double seconds = arg(1).get<double>();
+      if (!(std::abs(seconds) <= 3650 * 24 * 3600.0)) throw CommandError{"clock takes up to ten years of seconds"};
+      clock->SetNow(clock->UtcNow() + std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6)));
     } else if (name == "look") {
       answer.update(Look());
     } else if (name == "tap") {
@@ -307,6 +313,8 @@ struct Driver::State {
     } else {
       throw CommandError{"unknown command " + name};
     }
+    // The player closed the game from inside it: every answer says so until the next quit and launch.
+    if (game && game->quit_requested()) answer["closed"] = true;
     return answer;
   }
 };
