@@ -153,7 +153,7 @@ class BadSaves : public Play {
       bool tapped = false;
       for (const char* way : {"ConsentAccept", "Disclaimer", "PopupButton2", "PopupButton1", "CustomizerSave",
                               "OfflineCollect", "PopupButton3"})
-        if (Shows(way)) {
+        if (CanTap(way)) {
           Tap(way);
           tapped = true;
           break;

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tools/drive/driver.h"
 
@@ -72,6 +72,14 @@ class Play : public ::testing::Test {
     for (const auto& group : {"labels", "controls"})
       for (const auto& item : look[group])
         if (item["name"] == name) return true;
+    return false;
+  }
+
+  // A control of that name that a tap reaches: on screen and under no modal layer.
+  bool CanTap(const std::string& name) {
+    const nlohmann::json screen = Look();
+    for (const auto& item : screen["controls"])
+      if (item["name"] == name && !item["covered"].get<bool>()) return true;
     return false;
   }
 
