@@ -301,11 +301,12 @@ class PanelMain : public Singleton<PanelMain> {
   // ---- Widgets, set by the play screen ----
   Handle<Label> _LabelBTC, _LabelSpeed, _LabelVeriduvi, _LabelTopStatus, _LabelInvestStatus, _LabelTapStatus,
       _LabelTaskStatus;
-  Handle<Node> _MiningArea;     // flying coins start above it
-  Handle<Node> _CoinLayer;      // where coin sprites fly
-  Handle<Node> _sprCoinUI;      // flight target of coins
-  Handle<Node> _sprVeriduviUI;  // flight target of Deraravuv
-  Handle<Node> _BoxParent;      // shown while a drone box is out
+  Handle<Widget> _TaskLineTouch;  // takes the presses on the task line, which open the Tasks page
+  Handle<Node> _MiningArea;       // flying coins start above it
+  Handle<Node> _CoinLayer;        // where coin sprites fly
+  Handle<Node> _sprCoinUI;        // flight target of coins
+  Handle<Node> _sprVeriduviUI;    // flight target of Deraravuv
+  Handle<Node> _BoxParent;        // shown while a drone box is out
   Handle<Node> _goBottomBar, _goTasksLabel, _goBundleIcon, _goTopBar, _goTopBarPreview, _btnSupercharge;
   Handle<Node> _WidgetTaskParent;  // the task line with everything placed beside it
 

@@ -88,6 +88,7 @@ void BuildTaskLine(const HudScreen& hud, TaskSystem& tasks, PanelMain& main) {
   line.title = hud.taskBar->Find("TaskTitle");
   line.line = hud.taskLine;
   main._LabelTaskStatus = hud.taskLine;
+  main._TaskLineTouch = hud.taskButton;
   tasks.OnStatusText.Subscribe(line, &TaskLine::Show);
 
   Node* place = hud.taskBar->parent();

@@ -129,6 +129,11 @@ TEST(OggVorbisLength, ReadsTheLengthFromTheHeadersAndRefusesOtherFiles) {
   if (std::system(("sox -n -r 22050 -c 1 " + ogg + " synth 1.5 sine 440 2>/dev/null").c_str()) == 0) {
     EXPECT_NEAR(OggVorbisLength(ogg), 1.5, 0.01);
   }
+  // A tune far longer than the stretch read from each end.
+  if (std::system(("sox -n -r 44100 -c 2 " + ogg + " synth 90 whitenoise 2>/dev/null").c_str()) == 0) {
+    ASSERT_GT(std::filesystem::file_size(ogg), 300000u);
+    EXPECT_NEAR(OggVorbisLength(ogg), 90, 0.01);
+  }
   std::remove(path.c_str());
   std::remove(ogg.c_str());
 }

@@ -150,6 +150,13 @@ class Tutorial : public Play {
           EXPECT_FALSE(Shows("TaskWindow")) << "generated tasks live on the Tasks page";
           EXPECT_EQ(Get("GHDAT_27"), 3);
           EXPECT_NE(Text("TaskLine"), "") << "the first generated task is on the task line";
+          for (int i = 0; i < 3 && Shows("PhoneHome"); ++i) {
+            Tap("PhoneHome");
+            Wait(1);
+          }
+          Tap("TaskLine");
+          Wait(1.5);
+          EXPECT_TRUE(Shows("TasksTitle")) << "a tap on the task line opens the Tasks page";
         },
     };
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -165,6 +172,42 @@ class Tutorial : public Play {
 };
 
 TEST_F(Tutorial, ANewPlayerPlaysItThroughByTaps) { PlayThrough(false); }
+
+// The Investments button stays usable while the player saves up 200; a phone still open when the DorOzevo task comes
+// makes way for the bar button the hand points at.
+TEST_F(Tutorial, ThePhoneLeftOpenMakesWayForTheUpgradeStep) {
+  NewGame();
+  TapWindow();  // the instructions at once
+  TapWindow();
+  TapWindow();
+  MineUntilComplete();
+  TapWindow();
+  Wait(3);
+  TapWindow();
+  BuyThroughTheBar("BarInvestments", "Inv_Item 000");
+  TapWindow();
+  Wait(3);
+  ASSERT_EQ(Text("TaskWindowTask"), "Reach 200 Bitcoins");
+  TapWindow();
+  Tap("BarInvestments");
+  Wait(1.5);
+  for (int i = 0; i < 30 && !WindowSays("   COMPLETED!!"); ++i) {
+    Tap("Inv_Item 001");  // a player browsing the page
+    Wait(2);
+  }
+  ASSERT_TRUE(WindowSays("   COMPLETED!!"));
+  ASSERT_TRUE(Shows("PhoneHome"));
+  TapWindow();
+  Wait(3);
+  ASSERT_EQ(Text("TaskWindowTask"), "Upgrade DorOzevo to v.1.3");
+  TapWindow();
+  Wait(1);
+  EXPECT_FALSE(Shows("PhoneHome")) << "the phone went";
+  ASSERT_TRUE(Enabled("BarUpgrades"));
+  Tap("BarUpgrades");
+  Wait(1.5);
+  EXPECT_TRUE(Enabled("SoftwareBuy")) << "the hand points at the buy button";
+}
 
 TEST_F(Tutorial, AQuitAndRelaunchAtEveryStepResumesWhereItWas) { PlayThrough(true); }
 

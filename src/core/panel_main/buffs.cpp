@@ -193,7 +193,7 @@ void PanelMain::OnRechargeAlert(RechargeAlertType type) {
 }
 
 void PanelMain::StatusLabelsHideOrEnd(bool bHide) {
-  if (_LabelTaskStatus) _LabelTaskStatus->SetTakesInput(!bHide);
+  if (_TaskLineTouch) _TaskLineTouch->SetTakesInput(!bHide);
   if (bHide) {
     if (_LabelTopStatus) {
       scene().tweens().KillTarget(*_LabelTopStatus, TweenChannel::Alpha);

@@ -12,22 +12,36 @@
 
 namespace gh {
 
+// Only the two ends of the file are read: the identification header sits in the first page and the sample count in
+// the last, and an Ogg page is never longer than 65307 bytes. A whole tune read byte by byte slowed every launch.
 double OggVorbisLength(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return -1;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size < 64) return -1;
+  auto read = [&](std::streamoff from, std::streamoff count) {
+    std::vector<unsigned char> bytes(static_cast<size_t>(count));
+    in.seekg(from);
+    in.read(reinterpret_cast<char*>(bytes.data()), count);
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+  };
+  const std::vector<unsigned char> head = read(0, std::min<std::streamoff>(size, 4096));
   // The identification header follows the first page header: "\x01vorbis", version, channels, sample rate.
   static const unsigned char kVorbis[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
-  auto id = std::search(bytes.begin(), bytes.end(), std::begin(kVorbis), std::end(kVorbis));
-  if (bytes.size() < 64 || id == bytes.end() || bytes.end() - id < 16) return -1;
+  auto id = std::search(head.begin(), head.end(), std::begin(kVorbis), std::end(kVorbis));
+  if (id == head.end() || head.end() - id < 16) return -1;
   const unsigned char* p = &*id + 12;
   uint32_t rate = p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
   if (rate == 0) return -1;
   // The last page's granule position counts the samples of the whole stream.
-  for (size_t i = bytes.size() - 14; i-- > 0;) {
-    if (bytes[i] != 'O' || std::memcmp(&bytes[i], "OggS", 4) != 0) continue;
+  const std::streamoff tailSize = std::min<std::streamoff>(size, 65536 + 4096);
+  const std::vector<unsigned char> tail = read(size - tailSize, tailSize);
+  if (tail.size() < 14) return -1;
+  for (size_t i = tail.size() - 14; i-- > 0;) {
+    if (tail[i] != 'O' || std::memcmp(&tail[i], "OggS", 4) != 0) continue;
     uint64_t granule = 0;
-    for (int b = 7; b >= 0; --b) granule = granule << 8 | bytes[i + 6 + b];
+    for (int b = 7; b >= 0; --b) granule = granule << 8 | tail[i + 6 + b];
     return static_cast<double>(granule) / rate;
   }
   return -1;

@@ -323,8 +323,17 @@ Sequence TaskSystem::TutorialForceClickCR(TutorialClickButton clickButton, HandF
     if (aDone) aDone();
     co_return;
   }
-  if ((clickButton == TutorialClickButton::AppInvestments || clickButton == TutorialClickButton::AppUpgrades) && phone)
-    phone->AppClose();
+  // The hand points at a button of the bottom bar, which an open phone keeps out of sight: then the phone goes, and
+  // the hand waits for the bar to slide back in.
+  bool barReturning = false;
+  if ((clickButton == TutorialClickButton::AppInvestments || clickButton == TutorialClickButton::AppUpgrades) &&
+      phone) {
+    barReturning = phone->isPhoneOpen;
+    if (barReturning)
+      phone->ClosePhone();
+    else
+      phone->AppClose();
+  }
   Node* target = ForceClickTarget(clickButton);
   Button* button = target ? target->Get<Button>() : nullptr;
   if (!button) {
@@ -345,7 +354,10 @@ Sequence TaskSystem::TutorialForceClickCR(TutorialClickButton clickButton, HandF
       }
     SetScrollsFrozen(_tutorialInvestmentsScroll.get(), _tutorialUpgradesScroll.get(), true, false);
     if (Node* hand = _sprHandPoint.get(); hand && hand->parent()) hand->parent()->SetShown(false);
-    if (!bSkipDelay) co_await Seconds(0.5f);
+    if (barReturning)
+      co_await Seconds(0.8f);
+    else if (!bSkipDelay)
+      co_await Seconds(0.5f);
     SetScrollsFrozen(_tutorialInvestmentsScroll.get(), _tutorialUpgradesScroll.get(), true, true);
     if (PanelMain* main = Main()) main->neighbours().CloseAllPopups();
     if (Button* b = targetButton.get()) b->SetEnabled(true);
