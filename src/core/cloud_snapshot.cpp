@@ -21,6 +21,7 @@
 #include "data/achievements/db_achievements.h"
 #include "data/investments/db_investments.h"
 #include "data/room_items/db_room_upgrades.h"
+#include "engine/base/composite_format.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 
@@ -250,8 +251,7 @@ std::string MySettings::CloudCreateSave() {
   if (PanelMain* main = PanelMain::InstanceIfAny()) {
     // The balances first: the periodic save may be up to a minute old, and the rows must match them.
     main->SettingsBalanceSave();
-    main->SettingsDBSaveAllInvestments();
-    main->SettingsDBSaveAllUpgrades();
+    main->SettingsDBSaveAll();
   }
   ordered_json dict = ordered_json::object();
   dbID() = -1;
@@ -373,7 +373,7 @@ std::string MySettings::CloudGetSaveSlotName(bool) {
     id = main ? main->DrawInt(1, 9999) : 1;
     Save(SaveKeys::cloudInstallID, id);
   }
-  return std::string(_CloudSavePrefix) + std::to_string(slot) + "_" + std::to_string(id);
+  return Format("{0}{1}_{2}", _CloudSavePrefix, slot, id);
 }
 
 void MySettings::CloudRestoreTimerReset() {
@@ -396,13 +396,10 @@ bool MySettings::CloudRestoreTimerCheck() {
   if (passed >= limit) return true;
   const bool debug = GameVars::Switches().DebugMode || GameVars::Switches().DebugMenu;
   PopupRequest popup{.style = "Phone", .button2 = "OK!"};
-  if (debug) {
-    popup.text = "Debug mode is skipping restore timer check.\n\n(Seconds Passed: " + std::to_string(passed) + " < " +
-                 std::to_string(limit) + ")";
-  } else {
-    popup.text = "It's too soon since your last restore.\n\nPlease try again in:\n" +
-                 Quorvel::TimeSpanString(TimeSpan::FromSeconds(double(limit - passed)));
-  }
+  popup.text = debug
+                   ? Format("Debug mode is skipping restore timer check.\n\n(Seconds Passed: {0} < {1})", passed, limit)
+                   : Format("It's too soon since your last restore.\n\nPlease try again in:\n{0}",
+                            Quorvel::TimeSpanString(TimeSpan::FromSeconds(double(limit - passed))));
   if (main) main->neighbours().ShowPopup(std::move(popup));
   return debug;
 }

@@ -307,22 +307,25 @@ void GameText::Click_MoneyLegend() {
 
 void GameText::OnDeviceBackButtonPressed() {
   PlayScreenState state = State();
-  if (!state.allowItems || state.cardEventShowing || state.popupShowing || state.offlinePopupShowing) return;
+  // A popup that is closing or still queued counts as up: the key would otherwise queue one quit question after
+  // another behind it, and a player pressing back to get out would never see the last of them.
+  if (!state.allowItems || state.cardEventShowing || state.popupShowing || state.popupBusy || state.offlinePopupShowing)
+    return;
   SmartPhone* phone = SmartPhone::Instance();
   if (phone && phone->isPhoneOpen) {
     phone->OnDeviceBackButtonPressed();
     return;
   }
   // Asked after this key press has been handled everywhere, so the press cannot reach the new popup as well.
-  scene().AtEndOfFrame(*this, [this] {
-    Handle<GameText> self(this);
-    OnPrompt.Raise({.style = "Main",
-                    .text = "Close the game?",
-                    .button1 = "NAH",
-                    .button3 = "YES!",
-                    .callback = [self](int button, const std::string&) {
-                      if (button == 3 && self) self->OnQuitGame.Raise();
-                    }});
+  scene().AtEndOfFrame(*this, [self = Handle<GameText>(this)] {
+    if (!self) return;
+    self->OnPrompt.Raise({.style = "Main",
+                          .text = "Close the game?",
+                          .button1 = "NAH",
+                          .button3 = "YES!",
+                          .callback = [self](int button, const std::string&) {
+                            if (button == 3 && self) self->OnQuitGame.Raise();
+                          }});
   });
 }
 

@@ -34,6 +34,8 @@ std::string ProcessGameText(std::string_view line, std::string_view charName, bo
 // nothing else on screen.
 struct PlayScreenState {
   bool popupShowing = false;
+  // A popup is up, closing or queued.
+  bool popupBusy = false;
   bool cardEventShowing = false;
   bool offlinePopupShowing = false;
   bool tapBuffRunning = false;

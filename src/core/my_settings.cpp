@@ -285,6 +285,11 @@ void MySettings::MigrateBigIntToDouble(SaveKeys oldKey, SaveKeys newKey, GameEra
     LegacyBigInteger value = LegacyLoadBigInt(oldKey, LegacyBigInteger(), land);
     Delete(oldKey, land);
     if (value.IsZero()) return;
+    // Every old big integer was an amount of coins: a negative one is damage, and the new key keeps its default.
+    if (value.IsNegative()) {
+      D::LogE("MigrateBigIntToDouble SaveKey={0} dropped the negative {1}", EnumName(oldKey), value.ToString());
+      return;
+    }
     double amount = std::strtod(value.ToString().c_str(), nullptr);
     Save(newKey, amount, land);
     D::Log("MigrateBigIntToDouble SaveKey={0} DoubleVal={1}", EnumName(newKey), GHSize::Pretty(amount, "{0:0.##}"));

@@ -105,6 +105,11 @@ class PanelMain : public Singleton<PanelMain> {
   bool settingsInitialised() const { return _settingsInitialised; }
   void SettingsLoadAll(bool bChangedEra);
   void SettingsBalanceLoadNew();
+  // The largest balance there is.
+  static constexpr double kBalanceCap = 9.9999e28;
+  // An era's saved balance, moved from the old form first; one that no game writes (not a number, negative, past the
+  // cap) reads as the nearest one it could have written.
+  static double SavedBalance(GameEra era);
   void SettingsBalanceLoad();
   void SettingsDBLoadNew();
   void SettingsDBLoad();
@@ -113,6 +118,8 @@ class PanelMain : public Singleton<PanelMain> {
   void SettingsDBSaveUpgrade(const UpgradeEntry& ue);
   void SettingsDBSaveAllInvestments();
   void SettingsDBSaveAllUpgrades();
+  // Every investment row, then every room-item row, of the current era.
+  void SettingsDBSaveAll();
   void SettingsBalanceSave();
   void OnBitcoinWarningDone();
   void OnStartupCheckUnlocks();
@@ -301,6 +308,7 @@ class PanelMain : public Singleton<PanelMain> {
   Handle<Node> _sprVeriduviUI;    // flight target of Deraravuv
   Handle<Node> _BoxParent;        // shown while a drone box is out
   Handle<Node> _goBottomBar, _goTasksLabel, _goBundleIcon, _goTopBar, _goTopBarPreview, _btnSupercharge;
+  Handle<Node> _WidgetTaskParent;  // the task line with everything placed beside it
 
   // ---- State: start-up and saved values ----
   double _currentBTC = 0;
@@ -328,6 +336,7 @@ class PanelMain : public Singleton<PanelMain> {
               _DeviceModeliOSSafeFileName = "unknown";
   std::string _bundleVersion = "1.1";
   int _bundleCode = 1;
+  std::string _bundleID = "com.glimmerhoard.game";  // the app's package id in the store
 
   // ---- State: frame loop ----
   double _biPassiveBTCBase = 0, _biPassiveBTCAdjusted = 0, _biTapValue = 0, _bfTapBonusOnly = 0;

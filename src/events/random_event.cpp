@@ -473,6 +473,9 @@ Sequence RandomEvent::ResultViewCR(int pick) {
     Tween(*buttons).Scale(1, 0.5f).Delay(1);
   }
   co_await Seconds(1);
+  // Closed meanwhile: a move now would replace the closing one, whose end hides the panel, and leave the panel up
+  // with nothing of it to see, taking every touch.
+  if (!_visible) co_return;
   for (Node* window : {WindowFG.get(), WindowBG ? &WindowBG->node() : nullptr})
     if (window) Tween(*window).Move({0, 0}, 0.5f).Ease(Ease::OutQuint);
   SetShownOf(LabelParent, false);

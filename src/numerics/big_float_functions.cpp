@@ -233,9 +233,13 @@ void BigFloat::Pow(int power) {
 }
 
 void BigFloat::Pow(const BigFloat& power) {
-  const BigFloat exponentOf(power);
+  // x.Pow(x): the logarithm would overwrite the exponent before it is used.
+  if (&power == this) {
+    Pow(BigFloat(power));
+    return;
+  }
   Log();
-  Mul(exponentOf);
+  Mul(power);
   Exp();
 }
 

@@ -107,7 +107,7 @@ void BigInt::MulInternal(uint32_t factor) {
     digitArray[i] = wm::Low(t);
     carry = wm::High(t);
   }
-  if (static_cast<size_t>(top + 1) < Length()) digitArray[static_cast<size_t>(top + 1)] = carry;
+  if (static_cast<size_t>(top) + 1 < Length()) digitArray[static_cast<size_t>(top) + 1] = carry;
 }
 
 uint32_t BigInt::DivInternal(uint32_t divisor) {

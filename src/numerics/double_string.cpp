@@ -69,7 +69,7 @@ std::string DoubleString::RoundTrip(double value) {
 }
 
 std::string DoubleString::ToLongStringAccurate(double value) {
-  const std::string s = RoundTrip(value);
+  std::string s = RoundTrip(value);
   const size_t e = s.find('E');
   if (e == std::string::npos) return s;
   const int g = std::atoi(s.c_str() + e + 1);

@@ -1,7 +1,8 @@
 // The phone's online services as the game sees them: game services (sign-in, leaderboards, achievements, saved
-// games), the player-account backend, remote push and local reminders, the share sheet, and the recorders that take
-// analytics events, crash reports and feedback. A phone build implements each with its platform's own service; the
-// local ones (platform/local) really work without a network. Every answer comes on a later frame, from Poll.
+// games), the player-account backend, remote push and local reminders, the share sheet, the social network, and the
+// recorders that take analytics events, crash reports and feedback. A phone build implements each with its
+// platform's own service; the local ones (platform/local) really work without a network. Every answer comes on a
+// later frame, from Poll.
 #pragma once
 
 #include <chrono>
@@ -85,6 +86,9 @@ class SavedGamesApi {
  public:
   virtual ~SavedGamesApi() = default;
   virtual void FetchAll(std::function<void(ServiceStatus, std::vector<SavedGameInfo>)> done) = 0;
+  // Opens a saved game by name before it is read, written or deleted; when two copies differ, the one saved last
+  // wins. A name that holds nothing yet opens as a new, empty game.
+  virtual void Open(const std::string& fileName, std::function<void(ServiceStatus, SavedGameInfo)> done) = 0;
   virtual void Read(const std::string& fileName, std::function<void(ServiceStatus, std::string bytes)> done) = 0;
   // Writes the whole body and its description at once: a reader sees the old body or the new one.
   virtual void Commit(const std::string& fileName, const std::string& bytes, const std::string& description,
@@ -155,15 +159,70 @@ class ShareSheetApi {
   virtual std::string TemporaryFolder() const = 0;
 };
 
-// Takes a picture of the screen as drawn at the end of this frame; false when none could be written.
+// The whole screen as drawn, 24-bit RGB, rows from the top.
+struct ScreenPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;
+};
+
+// Reads the screen as drawn at the end of this frame; nothing when it cannot be read.
 class ScreenCaptureApi {
  public:
   virtual ~ScreenCaptureApi() = default;
-  virtual bool CapturePng(const std::string& path) = 0;
+  virtual std::optional<ScreenPicture> CaptureScreen() = 0;
+};
+
+// The social network's answers. A result that cannot be had at all comes as nothing.
+struct SocialLoginResult {
+  std::string error;  // empty on success
+  bool cancelled = false;
+  std::vector<std::string> grantedPermissions;
+};
+struct SocialRequestResult {
+  std::string error;
+  bool cancelled = false;
+  std::string rawResult;  // the network's own answer, as JSON text
+  std::vector<std::string> recipients;
+};
+struct SocialGraphResult {
+  std::string error;
+  std::string rawResult;
+};
+
+// An invitation to other players: to the given recipients, or to whom the filters let the player pick.
+struct SocialAppRequest {
+  std::string message;
+  std::vector<std::string> to;
+  std::vector<std::string> filters;
+  std::vector<std::string> excludeIds;
+  std::string title;
+};
+
+// The social-network client: app events and purchases for the network's own statistics, a login with read
+// permissions, invitations, and calls of the network's graph ("me/permissions", "me/invitable_friends").
+class SocialNetworkApi {
+ public:
+  virtual ~SocialNetworkApi() = default;
+  using Parameters = std::vector<std::pair<std::string, std::string>>;
+  virtual void Init(std::function<void()> done) = 0;
+  virtual bool IsInitialized() const = 0;
+  virtual bool IsLoggedIn() const = 0;
+  virtual void ActivateApp() = 0;
+  virtual void LogAppEvent(const std::string& name, std::optional<float> value, const Parameters& parameters) = 0;
+  virtual void LogPurchase(float amount, const std::string& currency, const Parameters& parameters) = 0;
+  virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                        std::function<void(std::optional<SocialLoginResult>)> done) = 0;
+  virtual void AppRequest(const SocialAppRequest& request,
+                          std::function<void(std::optional<SocialRequestResult>)> done) = 0;
+  // method is "GET", "POST" or "DELETE".
+  virtual void Graph(const std::string& path, const std::string& method,
+                     std::function<void(std::optional<SocialGraphResult>)> done) = 0;
+  virtual void LogOut() = 0;
 };
 
 // Where records that leave the game are kept: one JSON object per line, per stream ("analytics", "crash", "push",
-// "reminders", "feedback").
+// "reminders", "feedback", "social").
 class RecordsApi {
  public:
   virtual ~RecordsApi() = default;
@@ -180,6 +239,7 @@ struct OnlineServices {
   ShareSheetApi* share = nullptr;
   ScreenCaptureApi* capture = nullptr;
   RecordsApi* records = nullptr;
+  SocialNetworkApi* social = nullptr;
   std::function<void()> poll;
 };
 

@@ -37,9 +37,7 @@ Vec2 PetWalkV2::BasePos(PetPos pos) {
   }
 }
 
-void PetWalkV2::Setup() {
-  EnableSteps();
-}
+void PetWalkV2::Setup() { EnableSteps(); }
 
 void PetWalkV2::FixDepth() {
   for (Renderer* each : All())

@@ -131,6 +131,12 @@ bool PopupWindow::isVisible() {
   return self && self->_isVisible;
 }
 
+bool PopupWindow::isBusy() {
+  const PopupWindow* self = InstanceIfAny();
+  if (!self) return false;
+  return self->_isVisible || !self->_lEntries.empty() || Shown(self->Panel);
+}
+
 Sequence PopupWindow::ShowNextCR() {
   for (int i = 0; i < 5; ++i) co_await EndOfFrame();
   if (_isVisible || _lEntries.empty()) {

@@ -136,6 +136,8 @@ class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
   static void SetNewsContent(std::string text);
   // A modal popup is up.
   static bool isVisible();
+  // A popup is up, still closing or waiting its turn in the queue: until then the screen belongs to the queue.
+  static bool isBusy();
 
   // Scene parts, set by the screen.
   Handle<Node> Panel, WindowFG, WindowInput, _WindowRoot;

@@ -106,12 +106,19 @@ Game::Running::~Running() = default;
 class Game::Capture : public ScreenCaptureApi {
  public:
   explicit Capture(Game& game) : game_(game) {}
-  bool CapturePng(const std::string& path) override {
+  std::optional<ScreenPicture> CaptureScreen() override {
     const Vec2 pixels = game_.ui().pixels();
-    if (pixels.x < 1 || pixels.y < 1) return false;
+    if (pixels.x < 1 || pixels.y < 1) return std::nullopt;
     std::unique_ptr<Renderer> offscreen = Renderer::Offscreen(int(pixels.x), int(pixels.y), {.software = true});
+    if (!offscreen) return std::nullopt;
     // Drawn by the picture's own renderer, which leaves the interface's text to the window's again.
-    return offscreen && SaveScreenshot(game_, *offscreen, path).empty();
+    const Image image = DrawScreenshot(game_, *offscreen);
+    if (image.width <= 0 || image.height <= 0) return std::nullopt;
+    ScreenPicture picture{image.width, image.height, {}};
+    picture.rgb.reserve(size_t(image.width) * size_t(image.height) * 3);
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+      picture.rgb.insert(picture.rgb.end(), image.rgba.begin() + long(i), image.rgba.begin() + long(i) + 3);
+    return picture;
   }
 
  private:

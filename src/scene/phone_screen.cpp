@@ -350,6 +350,7 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
 
   main._goBottomBar = hud.bottomBar;
   main._goTasksLabel = hud.taskBar;
+  main._WidgetTaskParent = hud.taskBar ? hud.taskBar->parent() : nullptr;
   main._goBundleIcon = hud.offerIcon;
   main._goTopBar = hud.topBar;
   if (GameText* text = GameText::InstanceIfAny()) {

@@ -101,7 +101,10 @@ void ListenToGameText(PopupWindow& popup) {
   GameText* words = GameText::InstanceIfAny();
   if (!words) return;
   words->OnPrompt.Subscribe(popup, [](const PopupRequest& request) { ShowPopupRequest(request); });
-  words->AskState.Subscribe(popup, [](PlayScreenState& state) { state.popupShowing |= PopupWindow::isVisible(); });
+  words->AskState.Subscribe(popup, [](PlayScreenState& state) {
+    state.popupShowing |= PopupWindow::isVisible();
+    state.popupBusy |= PopupWindow::isBusy();
+  });
 }
 
 constexpr int kDepth = 1000;  // above the phone, the HUD and every other window

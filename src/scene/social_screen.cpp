@@ -90,33 +90,35 @@ void BuildLeaderboardPage(Node& place, AppSocial& app) {
 
   Node& list = page.AddChild("SocialBoardList");
   app.goLBList = &list;
-  Box& back = AddBox(list, "SocialListBack", {.at = {0, 20}, .size = {440, 380}, .colour = theme::kPlum, .depth = 2});
-  (void)back;
+  AddBox(list, "SocialListBack", {.at = {0, 30}, .size = {440, 360}, .colour = theme::kPlum, .depth = 2});
   Node& clip = AddPanel(list, "SocialListClip", {.depth = 63}).node();
-  clip.SetPosition({0, 20});
-  clip.Get<Panel>()->SetClip(Rect::Centered({0, 0}, {420, 360}));
+  clip.SetPosition({0, 30});
+  clip.Get<Panel>()->SetClip(Rect::Centered({0, 0}, {420, 340}));
   ScrollView& scroll = clip.Add<ScrollView>();
-  scroll.SetSize({420, 360});
+  scroll.SetSize({420, 340});
   Node& content = clip.AddChild("SocialListContent");
   scroll.SetContent(content);
-  scroll.SetContentExtent(360);
+  scroll.SetContentExtent(340);
   content.SetPosition({0, 170});
+  // Both columns grow downwards from the top of the list, one line per score.
   app.LabelLBName = &AddLabel(content, "LabelLBName",
-                              {.at = {-200, -170},
-                               .size = {290, 340},
+                              {.at = {-196, -14},
+                               .size = {290, 312},
                                .style = kListText,
                                .overflow = TextOverflow::Wrap,
-                               .pivot = {0, 0.5f},
+                               .pivot = {0, 1},
                                .depth = 5});
   app.LabelLBScore = &AddLabel(content, "LabelLBScore",
-                               {.at = {200, -170},
-                                .size = {110, 340},
+                               {.at = {196, -14},
+                                .size = {110, 312},
                                 .style = kListScore,
                                 .overflow = TextOverflow::Wrap,
-                                .pivot = {1, 0.5f},
+                                .pivot = {1, 1},
                                 .depth = 5});
+  app.LabelLBName->SetTopAligned(true);
+  app.LabelLBScore->SetTopAligned(true);
   app.LBScrollView = &scroll;
-  Wide(list, "SocialFullBoard", -200, "FULL BOARD", "IconLeaderboard", theme::kVioletButton, app,
+  Wide(list, "SocialFullBoard", -195, "FULL BOARD", "IconLeaderboard", theme::kVioletButton, app,
        &AppSocial::Click_ShowGlobalBoards);
   list.SetShown(false);
 

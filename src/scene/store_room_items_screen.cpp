@@ -128,8 +128,9 @@ void BuildPet(Node& pet, PetWalkV2::PetType type) {
   pet.Add<Panel>().SetDepth(11);
   PetWalkV2& walk = pet.Add<PetWalkV2>();
   walk.petType = type;
-  // The north-east spot is at the edge of a 9:16 screen: every pet keeps a step inside it.
-  walk.OffsetX = -5;
+  // The north-east spot is at the edge of a 9:16 screen: every pet keeps a step inside it, the widest drawings (the
+  // baby dragon reaches 17 units right of where it stands) too.
+  walk.OffsetX = -9;
   const std::string name = EnumName(type);
   walk.IdleSouth = AddPose(pet, name, "Idle", 2, true);
   walk.SitSouth = AddPose(pet, name, "Sit", 2, true);

@@ -11,6 +11,7 @@
 #include "core/platform_host.h"
 #include "core/platform_time_source.h"
 #include "core/quorvel.h"
+#include "engine/base/composite_format.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/label.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr const char* kIcon = "IconSettings-Cloud";
 constexpr const char* kPageTween = "_SpinPageAnimation";
 constexpr const char* kNotSignedIn = "Not signed into Game Services. Click Save for More Info";
+constexpr const char* kUnknownDevice = "UnknownDeviceModel";
 
 PanelMain* Main() { return PanelMain::InstanceIfAny(); }
 
@@ -145,19 +147,22 @@ void AppCloudSave::OnShown() {
   UpdateStatus(true);
 }
 
-bool AppCloudSave::CloudCheckAvailability(bool bShowPrompt) { return MySocial::GameServicesLoginCheck(bShowPrompt); }
+bool AppCloudSave::CloudCheckAvailability(bool bShowPrompt) {
+  // The development editor has no game services to sign in to; its saves fail with a message of their own.
+  return D::InEditor() || MySocial::GameServicesLoginCheck(bShowPrompt);
+}
 
 // ---- Uploads ----
 
 std::string AppCloudSave::CloudFileName(const std::string& slotName) {
   const PanelMain* main = Main();
-  return slotName + "__" + (main ? main->_DeviceModelSafeFileName : "UnknownDeviceModel") + "__" +
-         Keep(CharName(), false);
+  return Format("{0}__{1}__{2}", slotName, main ? main->_DeviceModelSafeFileName : kUnknownDevice,
+                Keep(CharName(), false));
 }
 
 std::string AppCloudSave::CloudDescription() {
   const PanelMain* main = Main();
-  return "Device: " + (main ? main->_DeviceModelSafe : std::string("unknown")) + " (" + Keep(CharName(), true) + ")";
+  return Format("Device: {0} ({1})", main ? main->_DeviceModelSafe : kUnknownDevice, Keep(CharName(), true));
 }
 
 void AppCloudSave::CloudSaveAttempt(bool bUserInitiated, bool bSkipTimer) {
@@ -172,6 +177,10 @@ void AppCloudSave::CloudSaveAttempt(bool bUserInitiated, bool bSkipTimer) {
   }
   if (Label* status = _LabelStatus.get()) status->SetText("Attempting To Save");
   SaveNow(SaveKeys::cloudSaveLastAttempt);
+  if (D::InEditor()) {
+    OnCloudSaveResult(false, "Android Not Functional In Editor");
+    return;
+  }
   if (!MySocial::IsSignedIn() || !Saves()) {
     OnCloudSaveResult(false, kNotSignedIn);
     return;
@@ -186,16 +195,22 @@ void AppCloudSave::GS_SaveGameData(const std::string& bytes, const std::string& 
   SavedGamesApi* saves = Saves();
   if (!saves) return OnCloudSaveResult(false, kNotSignedIn);
   const PanelMain* main = Main();
-  saves->Commit(fileName, bytes, description, main ? main->_StatTimeOnlinePlayed : 0,
-                [self = Handle<AppCloudSave>(this)](ServiceStatus status) {
-                  if (!self) return;
-                  if (status == ServiceStatus::Success)
-                    self->OnCloudSaveResult(true, "");
-                  else if (status == ServiceStatus::BadName)
-                    self->OnCloudSaveResult(false, "Failed opening save file: " + EnumName(status));
-                  else
-                    self->OnCloudSaveResult(false, "Failed saving data: " + EnumName(status));
-                });
+  const double played = main ? main->_StatTimeOnlinePlayed : 0;
+  saves->Open(fileName, [self = Handle<AppCloudSave>(this), bytes, description, played](ServiceStatus opened,
+                                                                                        SavedGameInfo game) {
+    if (!self) return;
+    if (opened != ServiceStatus::Success)
+      return self->OnCloudSaveResult(false, "Failed opening save file: " + EnumName(opened));
+    SavedGamesApi* again = Saves();
+    if (!again) return self->OnCloudSaveResult(false, kNotSignedIn);
+    again->Commit(game.fileName, bytes, description, played, [self](ServiceStatus committed) {
+      if (!self) return;
+      if (committed == ServiceStatus::Success)
+        self->OnCloudSaveResult(true, "");
+      else
+        self->OnCloudSaveResult(false, "Failed saving data: " + EnumName(committed));
+    });
+  });
 }
 
 void AppCloudSave::OnCloudSaveResult(bool didSucceed, const std::string& error) {
@@ -213,9 +228,9 @@ void AppCloudSave::UpdateStatus(bool onEnable) {
   const std::string error = MySettings::Load(SaveKeys::cloudSaveError, "");
   const std::string dateText = date ? LocalDateText(*date) : "";
   if (!node().IsShown() || onEnable || error.empty())
-    status->SetText("[ffff00]Last Cloud Save:[-]\n" + (dateText.empty() ? std::string("N/A") : dateText));
+    status->SetText(Format("[ffff00]Last Cloud Save:[-]\n{0}", dateText.empty() ? std::string("N/A") : dateText));
   else
-    status->SetText("[ffff00]Error:[-]\n" + error);
+    status->SetText(Format("[ffff00]Error:[-]\n{0}", error));
 }
 
 void AppCloudSave::Click_SaveCloud() {
@@ -308,7 +323,7 @@ void AppCloudSave::GS_OnFetchedAllSavedGames(ServiceStatus status, const std::ve
   if (!bDownloadOnly) OnCloudGotSaveList(std::move(files));
 }
 
-void AppCloudSave::OnCloudGetListError(const std::string& error) { ShowLoading("Error: " + error); }
+void AppCloudSave::OnCloudGetListError(const std::string& error) { ShowLoading(Format("Error: {0}", error)); }
 
 std::string AppCloudSave::DateText(ServiceTime when) {
   const Clock* clock = PlatformClock();
@@ -328,8 +343,7 @@ void AppCloudSave::OnCloudGotSaveList(std::vector<GHCloudSaveFile> files) {
                    [](const auto& a, const auto& b) { return a.dtModified > b.dtModified; });
   Node* grid = _GridRestore.get();
   for (size_t i = 0; i < files.size(); ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Restore_Item %03d", int(i));
+    const std::string name = Format("Restore_Item {0:d3}", i);
     Node* rowNode = i == 0 ? _RestoreMenuItem.get() : (grid ? scene().Instantiate(kRowTemplate, *grid, name) : nullptr);
     MenuItemCloudSave* row = rowNode ? rowNode->Get<MenuItemCloudSave>() : nullptr;
     if (!row) continue;
@@ -338,10 +352,11 @@ void AppCloudSave::OnCloudGotSaveList(std::vector<GHCloudSaveFile> files) {
     rowNode->SetPosition({0, -float(i) * rowPitch});
     const GHCloudSaveFile& file = files[i];
     if (Label* device = row->LabelDevice.get())
-      device->SetText(file.charName.empty() ? "Device:\n" + file.deviceName : file.charName + "\n" + file.deviceName);
+      device->SetText(file.charName.empty() ? Format("Device:\n{0}", file.deviceName)
+                                            : Format("{0}\n{1}", file.charName, file.deviceName));
     std::string when = DateText(file.dtModified);
     if (file.game.playedSeconds > 60)
-      when += "\nTime Played: " + Quorvel::TimeSpanString(TimeSpan::FromSeconds(file.game.playedSeconds));
+      when += Format("\nTime Played: {0}", Quorvel::TimeSpanString(TimeSpan::FromSeconds(file.game.playedSeconds)));
     if (Label* label = row->LabelName.get()) label->SetText(when);
     row->ghCloudItem = file;
     row->hasItem = true;
@@ -361,8 +376,9 @@ void AppCloudSave::CloudList_Restore(MenuItemCloudSave& row) {
   if (!CloudCheckAvailability(false) || !MySettings::CloudRestoreTimerCheck()) return;
   const std::string fileName = row.ghCloudItem.cleanFileName;
   PopupWindow::Show(PopupWindowStyle::Phone, "Restore Game",
-                    "This will OVERWRITE your current game.\n\nNOTE: You can only perform a restore ONCE EVERY " +
-                        std::to_string(GameVars::HoursPerCloudRestore) + " HOURS per device.",
+                    Format("This will OVERWRITE your current game.\n\nNOTE: You can only perform a restore ONCE "
+                           "EVERY {0} HOURS per device.",
+                           GameVars::HoursPerCloudRestore),
                     kIcon, "NAH", "", "RESTORE!", PopupAction(*this, [this, fileName](int button, std::string) {
                       if (button != 3) return;
                       ShowList(false);
@@ -386,7 +402,16 @@ void AppCloudSave::GS_OnSavedGameSelected(const std::string& status, const std::
   if (status != "selected") return GS_OnSavedGameLoadFinished(status);
   SavedGamesApi* saves = Saves();
   if (!saves) return GS_OnSavedGameLoadFinished(EnumName(ServiceStatus::NotSignedIn));
-  saves->Read(fileName, [self = Handle<AppCloudSave>(this)](ServiceStatus result, std::string bytes) {
+  saves->Open(fileName, [self = Handle<AppCloudSave>(this)](ServiceStatus status, SavedGameInfo game) {
+    if (self) self->GS_OnSavedGameOpened(status, game);
+  });
+}
+
+void AppCloudSave::GS_OnSavedGameOpened(ServiceStatus status, const SavedGameInfo& game) {
+  SavedGamesApi* saves = Saves();
+  if (status != ServiceStatus::Success || !saves)
+    return GS_OnSavedGameLoadFinished(EnumName(saves ? status : ServiceStatus::NotSignedIn));
+  saves->Read(game.fileName, [self = Handle<AppCloudSave>(this)](ServiceStatus result, std::string bytes) {
     if (self) self->GS_OnSavedGameDataRead(result, bytes);
   });
 }
@@ -404,7 +429,7 @@ void AppCloudSave::GS_OnSavedGameDataRead(ServiceStatus status, const std::strin
 void AppCloudSave::GS_OnSavedGameLoadFinished(std::optional<std::string> error) {
   if (error) {
     D::LogW("AppCloudSave: restore failed: {0}", *error);
-    ShowLoading("Error: " + *error);
+    ShowLoading(Format("Error: {0}", *error));
     return;
   }
   OpenPage(nullptr, PageName::Main);
@@ -416,23 +441,32 @@ void AppCloudSave::GS_OnSavedGameLoadFinished(std::optional<std::string> error) 
 void AppCloudSave::CloudList_Delete(MenuItemCloudSave& row) {
   if (!CloudCheckAvailability(false)) return;
   if (!row.hasItem) {
-    ShowLoading("Error Deleting: the row has no saved game");
+    ShowLoading(Format("Error Deleting: {0}", "this row holds no saved game"));
     return;
   }
   const std::string fileName = row.ghCloudItem.cleanFileName;
-  PopupWindow::Show(PopupWindowStyle::Phone, "Delete Game",
-                    "Are you sure you wish to delete this save game from the cloud?", kIcon, "NAH", "", "DELETE!",
-                    PopupAction(*this, [this, fileName](int button, std::string) {
-                      if (button != 3) return;
-                      ShowList(false);
-                      ShowLoading("Deleting Data from Cloud...");
-                      D::LogD("AppCloudSave: deleting {0}", fileName);
-                      SavedGamesApi* saves = Saves();
-                      if (!saves) return GS_OnSavedGameDeleted(ServiceStatus::NotSignedIn);
-                      saves->Delete(fileName, [self = Handle<AppCloudSave>(this)](ServiceStatus status) {
-                        if (self) self->GS_OnSavedGameDeleted(status);
-                      });
-                    }));
+  PopupWindow::Show(
+      PopupWindowStyle::Phone, "Delete Game", "Are you sure you wish to delete this save game from the cloud?", kIcon,
+      "NAH", "", "DELETE!", PopupAction(*this, [this, fileName](int button, std::string) {
+        if (button != 3) return;
+        ShowList(false);
+        ShowLoading("Deleting Data from Cloud...");
+        D::LogD("AppCloudSave: deleting {0}", fileName);
+        SavedGamesApi* saves = Saves();
+        if (!saves) return GS_OnSavedGameOpenedForDelete(ServiceStatus::NotSignedIn, {});
+        saves->Open(fileName, [self = Handle<AppCloudSave>(this)](ServiceStatus status, SavedGameInfo game) {
+          if (self) self->GS_OnSavedGameOpenedForDelete(status, game);
+        });
+      }));
+}
+
+void AppCloudSave::GS_OnSavedGameOpenedForDelete(ServiceStatus status, const SavedGameInfo& game) {
+  SavedGamesApi* saves = Saves();
+  if (status != ServiceStatus::Success || !saves)
+    return GS_OnSavedGameLoadFinished(EnumName(saves ? status : ServiceStatus::NotSignedIn));
+  saves->Delete(game.fileName, [self = Handle<AppCloudSave>(this)](ServiceStatus deleted) {
+    if (self) self->GS_OnSavedGameDeleted(deleted);
+  });
 }
 
 void AppCloudSave::GS_OnSavedGameDeleted(ServiceStatus status) {

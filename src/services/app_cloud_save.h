@@ -86,8 +86,11 @@ class AppCloudSave : public AppBase {
   void GS_OnFetchedAllSavedGames(ServiceStatus status, const std::vector<SavedGameInfo>& games, bool bDownloadOnly);
   // "selected" reads the file; "closed" does nothing; any other status ends with that status as the error.
   void GS_OnSavedGameSelected(const std::string& status, const std::string& fileName);
+  void GS_OnSavedGameOpened(ServiceStatus status, const SavedGameInfo& game);
   void GS_OnSavedGameDataRead(ServiceStatus status, const std::string& bytes);
   void GS_OnSavedGameLoadFinished(std::optional<std::string> error);
+  void GS_OnSavedGameOpenedForDelete(ServiceStatus status, const SavedGameInfo& game);
+  // The delete's own answer: "Save Game Deleted!" only when the file is gone.
   void GS_OnSavedGameDeleted(ServiceStatus status);
   void GS_SaveGameData(const std::string& bytes, const std::string& fileName, const std::string& description);
 

@@ -116,7 +116,8 @@ void AppRater::OpenReviewPage() {
     D::LogD("AppRater: no store page is set");
     return;
   }
-  host->platform().device().OpenUrl(store + "/store/apps/details?id=com.glimmerhoard.game");
+  if (const PanelMain* main = Main())
+    host->platform().device().OpenUrl(store + "/store/apps/details?id=" + main->_bundleID);
 }
 
 void AppRater::StartFeedback() {

@@ -1,5 +1,7 @@
 #include "services/app_social.h"
 
+#include <algorithm>
+
 #include "core/d.h"
 #include "core/my_settings.h"
 #include "core/my_string_extensions.h"
@@ -7,6 +9,7 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "engine/base/composite_format.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -28,7 +31,10 @@ AppSocial* AppSocial::InstanceIfAny() {
   return scene ? scene->Find<AppSocial>() : nullptr;
 }
 
-void AppSocial::Init() { AppBase::Init(); }
+void AppSocial::Init() {
+  AppBase::Init();
+  EnableSteps();  // the sign-in label follows a sign-in or sign-out made elsewhere
+}
 
 void AppSocial::OnShown() {
   AppBase::OnShown();
@@ -54,7 +60,14 @@ void AppSocial::UpdateStatusLabel() {
 }
 
 void AppSocial::ResetScroll() {
-  if (gh::ScrollView* view = LBScrollView.get()) view->ResetPosition();
+  gh::ScrollView* view = LBScrollView.get();
+  if (!view) return;
+  // The list scrolls as far as its longer column reaches.
+  float extent = view->size().y;
+  for (const Handle<Label>& column : {LabelLBName, LabelLBScore})
+    if (const Label* label = column.get()) extent = std::max(extent, label->TextSize().y + 24);
+  view->SetContentExtent(extent);
+  view->ResetPosition();
 }
 
 bool AppSocial::ListShowing() const { return Shown(goLBList) && !Shown(goLBButtons); }
@@ -151,16 +164,16 @@ void AppSocial::GS_OnScoresSucceed(const std::vector<ServiceScore>& scores, cons
     }
     const ServiceUser* user = FindUser(users, score.userId);
     const std::string name = MyStringExtensions::Ellipsis(user ? user->userName : "**unk_" + score.userId + "**", 20);
-    names += colour + std::to_string(score.rank) + ". " + name + "[-]\n";
-    values += colour + score.formatted + "[-]\n";
+    names += Format("{0}{1}. {2}[-]", colour, score.rank, name) + "\n";
+    values += Format("{0}{1}[-]", colour, score.formatted) + "\n";
   }
   std::string network = "your friends list";
   if (PlatformHost* host = PlatformHost::InstanceIfAny(); host && host->online() && host->online()->gameServices)
     network = host->online()->gameServices->FriendsNetworkName();
   if (scores.empty())
-    names += "No scores found yet. Add friends in " + network + " to see their scores.";
+    names += Format("No scores found yet. Add friends in {0} to see their scores.", network);
   else
-    names += "\nTo see more scores add friends in " + network + ".";
+    names += "\n" + Format("To see more scores add friends in {0}.", network);
   ResetScroll();
   if (Label* label = LabelLBName.get()) label->SetText(names);
   if (Label* label = LabelLBScore.get()) label->SetText(values);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "core/d.h"
 #include "core/my_settings.h"
@@ -11,9 +12,12 @@
 #include "data/achievements/achievement_type.h"
 #include "data/game_center/db_game_center.h"
 #include "data/game_center/game_service_ids.h"
+#include "engine/base/composite_format.h"
+#include "engine/render/image_file.h"
 #include "engine/ui/label.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
+#include "services/analytics/analytics_service.h"
 #include "services/app_cloud_save.h"
 #include "services/app_social.h"
 #include "services/gdpr_accept.h"
@@ -23,6 +27,9 @@
 namespace gh {
 
 namespace {
+
+constexpr const char* kInviteMessage = "Come mine some virtual bitcoins in Glimmerhoard with me!";
+constexpr const char* kInviteTitle = "Invite to play Glimmerhoard!";
 
 PanelMain* Main() { return PanelMain::InstanceIfAny(); }
 
@@ -58,6 +65,7 @@ std::string MySocial::PlatformId(const DB_GameCenterRow& row) {
 }
 
 void MySocial::Start() {
+  EnableSteps();  // the leaderboards' once-a-minute reports
   // After the adapters and the ads, the news and push: the social network and the game services.
   if (QuorvelAnalytics* hub = QuorvelAnalytics::InstanceIfAny())
     hub->OnServicesStart.Subscribe(*this, [this] { OnGDPRDone(); });
@@ -71,7 +79,7 @@ void MySocial::Start() {
 // ---- Sign-in ----
 
 void MySocial::OnGDPRDone() {
-  // The social network's start-up runs on a phone only; this device has none.
+  SocialNetStartUp();
   if (MySettings::HasKey(SaveKeys::GPlayAutoLogin)) {
     const bool autoLogin = Stored(SaveKeys::GPlayAutoLogin);
     D::LogD("[MySocial] GameServicesAutoLogin={0}", autoLogin);
@@ -139,7 +147,11 @@ void MySocial::Step(float) {
   _timerUpdateLeaderboards = float(scene().time()) + _timeUpdateWait;
 }
 
-void MySocial::OnPause(bool) {}
+void MySocial::OnPause(bool paused) {
+  // Every return to the game tells the social network, once the game is past its first two seconds.
+  if (paused || !Consent() || scene().time() < 2) return;
+  SocialNetStartUp();
+}
 
 int64_t MySocial::BoardStatistic(MyLeaderboards board) {
   const PanelMain* main = Main();
@@ -376,21 +388,48 @@ void MySocial::ShareRoomDelayed(ShareRoomSource source, float delay, ShareDone c
 }
 
 void MySocial::ShareScreenshot(ShareRoomSource source, ShareToLocations location, ShareDone callback) {
-  OnlineServices* online = Online();
-  std::string folder = online && online->share ? online->share->TemporaryFolder() : std::string();
-  const std::string name = "shareRoom" + std::to_string(scene().time()) + ".png";
-  const std::string path = (std::filesystem::path(folder) / name).string();
-  // The picture is taken once the frame is complete.
-  scene().AtEndOfFrame(*this, [this, source, location, path, callback] {
-    OnlineServices* services = Online();
-    const bool written = services && services->capture && services->capture->CapturePng(path);
-    if (!written) {
-      D::LogW("[MySocial] The picture could not be written to {0}", path);
-      PopupWindow::ShowMsg(PopupWindowStyle::Main, "SCREENSHOT ERROR", "The picture of your room could not be saved.");
+  const std::string fileName = Format("shareRoom{0}.png", float(scene().time()));
+  takeScreenShot(fileName, [self = Handle<MySocial>(this), source, location, callback](std::string path) {
+    if (!self || path.empty()) {
       if (callback) callback(0);
       return;
     }
-    StartSequence(ShareScreenshotCR(source, location, path, callback));
+    self->StartSequence(self->ShareScreenshotCR(source, location, std::move(path), callback));
+  });
+}
+
+void MySocial::getScreenShotTexture(std::function<void(std::optional<ScreenPicture>)> callback) {
+  // The picture is taken once the frame is complete.
+  scene().AtEndOfFrame(*this, [callback] {
+    OnlineServices* online = Online();
+    callback(online && online->capture ? online->capture->CaptureScreen() : std::nullopt);
+  });
+}
+
+void MySocial::takeScreenShot(const std::string& fileName, std::function<void(std::string)> callback) {
+  getScreenShotTexture([self = Handle<MySocial>(this), fileName, callback](std::optional<ScreenPicture> picture) {
+    OnlineServices* online = Online();
+    const std::string folder = online && online->share ? online->share->TemporaryFolder() : std::string();
+    const std::string path = (std::filesystem::path(folder) / fileName).string();
+    std::string error;
+    if (!picture || picture->width <= 0 || picture->height <= 0 ||
+        picture->rgb.size() != size_t(picture->width) * size_t(picture->height) * 3) {
+      error = "The screen could not be read.";
+    } else {
+      Image image{picture->width, picture->height, {}};
+      image.rgba.reserve(picture->rgb.size() / 3 * 4);
+      for (size_t i = 0; i < picture->rgb.size(); i += 3)
+        image.rgba.insert(image.rgba.end(), {picture->rgb[i], picture->rgb[i + 1], picture->rgb[i + 2], 255});
+      picture.reset();  // the screen's copy is released before the file is written
+      if (folder.empty() || !ImageFile::SavePng(image, path)) error = "The picture could not be saved as " + path;
+    }
+    if (!error.empty()) {
+      D::LogW("[MySocial] {0}", error);
+      PopupWindow::ShowMsg(PopupWindowStyle::Main, "SCREENSHOT ERROR", error);
+      if (callback) callback("");
+      return;
+    }
+    if (callback) callback(path);
   });
 }
 
@@ -424,7 +463,8 @@ void MySocial::OnHideItemsForScreenShot(bool isHide) {
   PanelMain* main = Main();
   if (!main || main->neighbours().PhoneOpen()) return;
   main->neighbours().BoxSetVisible(!isHide);
-  if (Node* tasks = main->_goTasksLabel.get()) tasks->SetShown(!isHide);
+  // The task line's parent, so that the line and its buttons come back as they were.
+  if (Node* tasks = main->_WidgetTaskParent.get()) tasks->SetShown(!isHide);
   if (Label* status = main->_LabelInvestStatus.get()) status->node().SetShown(!isHide);
 }
 
@@ -442,44 +482,167 @@ void MySocial::ClearOutOldScreenshots() {
 }
 
 Sequence MySocial::Debug_Test() {
-  OnlineServices* online = Online();
-  if (!online || !online->share || !online->capture) co_return;
   for (int i = 0; i < 10; ++i) {
-    const std::string path = (std::filesystem::path(online->share->TemporaryFolder()) /
-                              ("shareRoom" + std::to_string(scene().time()) + std::to_string(i) + ".png"))
-                                 .string();
-    co_await EndOfFrame();
-    if (online->capture->CapturePng(path)) D::LogD("[MySocial] Debug picture {0}", path);
+    takeScreenShot(Format("shareRoom{0}{1}.png", float(scene().time()), i), [](std::string path) {
+      if (!path.empty()) D::LogD("[MySocial] Debug picture {0}", path);
+    });
     co_await NextFrame(3);
   }
 }
 
 // ---- The social network ----
 
-void MySocial::SocialNetLogEvent(const std::string&, std::optional<float>,
-                                 const std::vector<std::pair<std::string, std::string>>&) {
-  if (!Consent() || !OnAPhone()) return;
+SocialNetworkApi* MySocial::SocialNet() {
+  OnlineServices* online = Online();
+  return online ? online->social : nullptr;
 }
 
-void MySocial::SocialNetLogPurchase(float, const std::string&, const AnalyticsDataMap&) {
+bool MySocial::OnAPhone() { return !D::InEditor() && SocialNet(); }
+
+void MySocial::SocialNetStartUp() {
+  if (!OnAPhone()) return;
+  if (SocialNet()->IsInitialized()) {
+    StartSequence(SocialNetActivateAppCR());
+    return;
+  }
+  SocialNet()->Init([self = Handle<MySocial>(this)] {
+    SocialNetworkApi* net = SocialNet();
+    if (!self || !net || !net->IsInitialized()) {
+      D::LogW("[MySocial] The social network could not be started");
+      return;
+    }
+    self->StartSequence(self->SocialNetActivateAppCR());
+  });
+}
+
+Sequence MySocial::SocialNetActivateAppCR() {
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  D::LogD("[MySocial] Social network: app activated");
+  if (SocialNetworkApi* net = SocialNet()) net->ActivateApp();
+}
+
+void MySocial::SocialNetLogEvent(const std::string& eventName, std::optional<float> value,
+                                 const std::vector<std::pair<std::string, std::string>>& parameters) {
   if (!Consent() || !OnAPhone()) return;
+  SocialNet()->LogAppEvent(eventName, value, parameters);
+}
+
+void MySocial::SocialNetLogPurchase(float amount, const std::string& currency, const AnalyticsDataMap& parameters) {
+  if (!Consent() || !OnAPhone()) return;
+  SocialNetworkApi::Parameters texts;
+  for (const auto& [key, value] : parameters) texts.emplace_back(key, analytics::ValueText(value));
+  SocialNet()->LogPurchase(amount, currency, texts);
 }
 
 void MySocial::SocialNetInviteStart() {
   if (!Consent() || !OnAPhone()) return;
+  SocialNetworkApi* net = SocialNet();
+  if (!net->IsInitialized()) {
+    PopupWindow::ShowMsg(PopupWindowStyle::Main, "ERROR",
+                         "The social network could not be started.\n\nPlease restart the app with a data connection "
+                         "and try again.");
+    return;
+  }
+  if (net->IsLoggedIn()) {
+    SocialNetInviteNext();
+    return;
+  }
+  _socialNetAutoInvite = true;
+  net->LogInWithReadPermissions({"user_friends"}, [self = Handle<MySocial>(this)](std::optional<SocialLoginResult> r) {
+    if (self) self->SocialNetLoginCallback(r);
+  });
+}
+
+void MySocial::SocialNetLoginCallback(const std::optional<SocialLoginResult>& result) {
+  if (!result || !result->error.empty()) {
+    D::LogW("[MySocial] Social network login failed: {0}", result ? result->error : "no answer");
+    return;
+  }
+  if (result->cancelled) {
+    D::LogD("[MySocial] Social network login cancelled");
+    return;
+  }
+  D::LogD("[MySocial] Social network login succeeded");
+  if (!_socialNetAutoInvite) return;
+  _socialNetAutoInvite = false;
   SocialNetInviteNext();
 }
 
 void MySocial::SocialNetInviteNext() {
   if (!Consent() || !OnAPhone()) return;
+  SocialNet()->AppRequest(
+      {.message = kInviteMessage, .filters = {"app_non_users"}, .excludeIds = _invitedIDs, .title = kInviteTitle},
+      [self = Handle<MySocial>(this)](std::optional<SocialRequestResult> result) {
+        if (self) self->SocialNetInviteRequestCallback(result);
+      });
+}
+
+void MySocial::SocialNetInviteRequestCallback(const std::optional<SocialRequestResult>& result) {
+  if (!result) return;
+  if (!result->error.empty()) {
+    D::LogW("[MySocial] Invite failed: {0}", result->error);
+    return;
+  }
+  if (result->cancelled) {
+    D::LogD("[MySocial] Invite cancelled");
+    return;
+  }
+  D::LogD("[MySocial] Invite sent: {0} ({1} recipients)", result->rawResult, result->recipients.size());
+  for (const std::string& id : result->recipients) {
+    if (id.empty() || std::find(_invitedIDs.begin(), _invitedIDs.end(), id) != _invitedIDs.end()) continue;
+    _invitedIDs.push_back(id);
+    D::LogD("[MySocial] Invited {0}", id);
+  }
 }
 
 void MySocial::SocialNetRemovePerms() {
   if (!Consent() || !OnAPhone()) return;
+  SocialNet()->Graph("me/permissions", "DELETE", [self = Handle<MySocial>(this)](std::optional<SocialGraphResult> r) {
+    if (self) self->SocialNetRemovePermissionCallback(r);
+  });
+  SocialNet()->LogOut();
+}
+
+void MySocial::SocialNetRemovePermissionCallback(const std::optional<SocialGraphResult>& result) {
+  if (!result || !result->error.empty())
+    D::LogW("[MySocial] Removing the permissions failed: {0}", result ? result->error : "no answer");
+  else
+    D::LogD("[MySocial] Permissions removed: {0}", result->rawResult);
 }
 
 void MySocial::SocialNetGetFriendsList() {
   if (!Consent() || !OnAPhone()) return;
+  SocialNet()->Graph("me/invitable_friends", "GET",
+                     [self = Handle<MySocial>(this)](std::optional<SocialGraphResult> result) {
+                       if (self) self->SocialNetGetFriendsListCallback(result);
+                     });
+}
+
+void MySocial::SocialNetGetFriendsListCallback(const std::optional<SocialGraphResult>& result) {
+  if (!result) return;
+  if (!result->error.empty()) {
+    D::LogW("[MySocial] The friends list could not be had: {0}", result->error);
+    return;
+  }
+  // The network's answer is read as data and nothing else: entries of any other shape are passed over.
+  const nlohmann::json answer = nlohmann::json::parse(result->rawResult, nullptr, false);
+  const nlohmann::json* data =
+      answer.is_object() && answer.contains("data") && answer["data"].is_array() ? &answer["data"] : nullptr;
+  D::LogD("[MySocial] Friends list: {0} ({1} entries)", result->rawResult, data ? data->size() : 0);
+  if (!data || !SocialNet()) return;
+  for (const nlohmann::json& friendEntry : *data) {
+    if (!friendEntry.is_object() || !friendEntry.contains("name") || !friendEntry.contains("id")) continue;
+    const nlohmann::json& name = friendEntry["name"];
+    const nlohmann::json& id = friendEntry["id"];
+    if (!name.is_string() || !id.is_string() || id.get_ref<const std::string&>().empty()) continue;
+    if (name.get_ref<const std::string&>().find(kFriendsListTestName) == std::string::npos) continue;
+    SocialNet()->AppRequest({.message = kInviteMessage, .to = {id.get<std::string>()}, .title = kInviteTitle},
+                            [self = Handle<MySocial>(this)](std::optional<SocialRequestResult> sent) {
+                              if (self) self->SocialNetInviteRequestCallback(sent);
+                            });
+  }
 }
 
 }  // namespace gh

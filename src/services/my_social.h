@@ -85,18 +85,31 @@ class MySocial : public Singleton<MySocial> {
   static void ShareScreen(ShareRoomSource source, ShareDone callback);
   void ShareRoomDelayed(ShareRoomSource source, float delay, ShareDone callback);
   void ShareScreenshot(ShareRoomSource source, ShareToLocations location, ShareDone callback);
+  // The screen at the end of this frame as a PNG file in the share's temporary folder; the callback gets its full
+  // path, or an empty text when no picture could be written (the player has been told why).
+  void takeScreenShot(const std::string& fileName, std::function<void(std::string path)> callback);
+  // The screen as drawn at the end of this frame; nothing when it cannot be read.
+  void getScreenShotTexture(std::function<void(std::optional<ScreenPicture>)> callback);
   void OnHideItemsForScreenShot(bool isHide);
   void ClearOutOldScreenshots();
   Sequence Debug_Test();
 
-  // ---- The social network: not on this device, so every call does nothing but keep its consent gate ----
+  // ---- The social network ----
+  // Whom the friends-list check invites: entries whose name holds this first name.
+  static constexpr const char* kFriendsListTestName = "Tester";
+  void SocialNetStartUp();
+  Sequence SocialNetActivateAppCR();
   void SocialNetLogEvent(const std::string& eventName, std::optional<float> value,
                          const std::vector<std::pair<std::string, std::string>>& parameters);
   void SocialNetLogPurchase(float amount, const std::string& currency, const AnalyticsDataMap& parameters);
   void SocialNetInviteStart();
   void SocialNetInviteNext();
+  void SocialNetLoginCallback(const std::optional<SocialLoginResult>& result);
+  void SocialNetInviteRequestCallback(const std::optional<SocialRequestResult>& result);
   void SocialNetRemovePerms();
+  void SocialNetRemovePermissionCallback(const std::optional<SocialGraphResult>& result);
   void SocialNetGetFriendsList();
+  void SocialNetGetFriendsListCallback(const std::optional<SocialGraphResult>& result);
 
  private:
   void ShareRoomOn(ShareRoomSource source, ShareDone callback);
@@ -105,8 +118,10 @@ class MySocial : public Singleton<MySocial> {
   Sequence ShareScreenshotCR(ShareRoomSource source, ShareToLocations location, std::string path, ShareDone callback);
   static OnlineServices* Online();
   static GameServicesApi* Services();
+  static SocialNetworkApi* SocialNet();
   static bool Consent();
-  bool OnAPhone() const { return false; }
+  // Social-network calls are made by the phone's game, never by the development editor.
+  static bool OnAPhone();
 };
 
 template <>

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "audio_checks.h"
 #include "bake/audio_clip.h"
 #include "bake/sound_recipe.h"
 #include "bake_fixture.h"
@@ -13,36 +12,6 @@ namespace gh::bake {
 namespace {
 
 using AudioBake = BakeFixture;
-
-AudioClip Decode(const std::filesystem::path& ogg, int expectedChannels) {
-  int channels = 0, rate = 0;
-  short* samples = nullptr;
-  int frames = stb_vorbis_decode_filename(ogg.c_str(), &channels, &rate, &samples);
-  EXPECT_GT(frames, 0) << ogg;
-  EXPECT_EQ(channels, expectedChannels);
-  EXPECT_EQ(rate, AudioClip::kRate);
-  std::vector<float> floats(size_t(std::max(frames, 0)) * size_t(channels));
-  for (size_t i = 0; i < floats.size(); ++i) floats[i] = samples[i] / 32768.0f;
-  free(samples);
-  return AudioClip(std::max(channels, 1), std::move(floats));
-}
-
-// A click is a kink in the wave: its second difference across the seam stands far above any it has elsewhere.
-void ExpectSeamlessLoop(const AudioClip& clip) {
-  const auto& s = clip.Samples();
-  const size_t channels = size_t(clip.Channels()), frames = clip.Frames();
-  auto at = [&](size_t frame, size_t c) { return s[(frame % frames) * channels + c]; };
-  auto kink = [&](size_t frame, size_t c) {
-    return std::fabs(at(frame + frames - 1, c) - 2 * at(frame, c) + at(frame + 1, c));
-  };
-  std::vector<float> kinks;
-  for (size_t f = 8; f + 8 < frames; ++f)
-    for (size_t c = 0; c < channels; ++c) kinks.push_back(kink(f, c));
-  std::sort(kinks.begin(), kinks.end());
-  float usual = kinks[kinks.size() * 999 / 1000];
-  for (size_t f : {frames - 2, frames - 1, size_t(0), size_t(1)})
-    for (size_t c = 0; c < channels; ++c) EXPECT_LE(kink(f, c), 2 * usual) << "at frame " << f;
-}
 
 TEST_F(AudioBake, TuneIsCutAtItsLastBeatAndLevelled) {
   ASSERT_TRUE(Bake().Ok());

@@ -6,7 +6,13 @@
 #include <string>
 
 #include "core/my_settings.h"
+#include "core/platform_host.h"
+#include "engine/scene/scene.h"
+#include "platform/config.h"
+#include "platform/local/local_device.h"
 #include "platform/local/memory_preferences_store.h"
+#include "platform/local/virtual_clock.h"
+#include "platform/platform.h"
 #include "platform/preferences.h"
 
 namespace gh {
@@ -89,6 +95,39 @@ TEST(CloudSnapshot, DamagedSnapshotsAreRefusedAndChangeNothing) {
     EXPECT_EQ(local.Restore(bytes), "Invalid or corrupt data returned from cloud: 1") << bytes;
     EXPECT_EQ(local.prefs().GetInt("GHDAT_31"), 3) << bytes;
     EXPECT_EQ(local.prefs().GetInt("GHDAT_213"), 5) << bytes;
+  }
+}
+
+class ClockPlatform : public Platform {
+ public:
+  Clock& clock() override { return clock_; }
+  HttpClient& http() override { std::abort(); }
+  Device& device() override { return device_; }
+  std::unique_ptr<Preferences> OpenPreferences() override { return nullptr; }
+  std::unique_ptr<TaggedSettings> OpenTaggedSettings(TaggedLocation, Preferences&,
+                                                     std::optional<std::string_view>) override {
+    return nullptr;
+  }
+  VirtualClock clock_{Clock::UtcTime{std::chrono::hours(24 * 365 * 40)}};
+  LocalDevice device_;
+};
+
+TEST(CloudSnapshot, TheSlotMovesOnAtMostOnceAnHourAndWrapsAfterThree) {
+  Store local;
+  Scene scene;
+  Scene::Bind bind{scene};
+  ClockPlatform platform;
+  Config config;
+  scene.root().Add<PlatformHost>(platform, config);
+  local.prefs().SetInt("GHDAT_147", 4711);
+  using std::chrono::minutes;
+  // Uploads at 0:00, 0:30, 1:05 and 1:10, then two more hours apart.
+  const std::pair<minutes, const char*> kUploads[] = {{minutes(0), "ZIDoze1_4711"},  {minutes(30), "ZIDoze1_4711"},
+                                                      {minutes(35), "ZIDoze2_4711"}, {minutes(5), "ZIDoze2_4711"},
+                                                      {minutes(60), "ZIDoze3_4711"}, {minutes(60), "ZIDoze1_4711"}};
+  for (const auto& [after, name] : kUploads) {
+    platform.clock_.Advance(after);
+    EXPECT_EQ(MySettings::CloudGetSaveSlotName(true), name);
   }
 }
 

@@ -30,6 +30,10 @@ class Recorder : public Component {
     co_await CountCR(2, 0.5f);
     Note("outer-end");
   }
+  Sequence NoteAtOnceCR() {
+    Note("at-once");
+    co_return;
+  }
   Sequence StopMyselfCR() {
     co_await NextFrame();
     Note("before-stop");
@@ -144,6 +148,26 @@ TEST(Sequence, ZeroSecondsStillWaitsAFrameAndStoppingFromInsideEndsIt) {
   recorder.StartSequence(recorder.StopMyselfCR());
   RunFrames(scene, 5);
   EXPECT_EQ(journal, (std::vector<std::string>{"r:before-stop"}));
+  EXPECT_EQ(scene.sequences().count(), 0u);
+}
+
+// Outside a frame, a sequence that ends before its first wait, or one whose owner is hidden, is swept away within
+// Start; its id must still come back whole (the sanitizers caught Start reading it from the swept entry).
+TEST(Sequence, OneThatIsOverAtOnceStillAnswersItsOwnId) {
+  Scene scene;
+  std::vector<std::string> journal;
+  Node& node = scene.root().AddChild("Owner");
+  Recorder& recorder = node.Add<Recorder>(journal, "r");
+  scene.StartUp();
+  journal.clear();
+  uint64_t first = recorder.StartSequence(recorder.NoteAtOnceCR());
+  node.SetShown(false);
+  uint64_t second = recorder.StartSequence(recorder.CountCR(1, 0));
+  EXPECT_EQ(journal, (std::vector<std::string>{"r:at-once", "r:hidden"}));
+  EXPECT_NE(first, 0u);
+  EXPECT_EQ(second, first + 1);
+  EXPECT_FALSE(scene.sequences().IsRunning(first));
+  EXPECT_FALSE(scene.sequences().IsRunning(second));
   EXPECT_EQ(scene.sequences().count(), 0u);
 }
 

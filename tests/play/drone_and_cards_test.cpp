@@ -43,7 +43,8 @@ class DroneAndCards : public Play {
     return int(count);
   }
   bool Enabled(const std::string& name) {
-    for (const auto& control : Look()["controls"])
+    const nlohmann::json screen = Look();  // kept: a range over a part of a temporary would outlive it
+    for (const auto& control : screen["controls"])
       if (control["name"] == name) return control["enabled"].get<bool>();
     return false;
   }
@@ -139,6 +140,27 @@ TEST_F(DroneAndCards, ACardIsCollectedAfterTheSponsorBreak) {
   EXPECT_FALSE(Shows("Card2"));
   EXPECT_NE(Text("Balance"), before);
   EXPECT_EQ(Get("GHDAT_68"), 1) << "one card video watched today";
+}
+
+// Closed within the second in which the picked card rises, the window's late move used to replace the closing one,
+// whose end hides the window: the emptied window stayed up and took every touch, and the game could not be played.
+TEST_F(DroneAndCards, ACardEventClosedAsItsCardRisesLeavesThePlayScreenFree) {
+  Arrive();
+  ASSERT_TRUE(WaitFor("CardIcon", 95));
+  Wait(0.3);
+  Tap("CardIcon");
+  Wait(1.2);
+  Tap("Card2");
+  Wait(0.7);
+  Tap("CardClose");  // half a second before the result view moves the window: no video, no reward
+  Wait(3);
+  const nlohmann::json screen = Look();
+  for (const auto& control : screen["controls"]) {
+    if (control["name"] == "MiningArea") {
+      EXPECT_FALSE(control["covered"].get<bool>()) << "the play screen is free";
+    }
+  }
+  EXPECT_FALSE(Shows("CardClose"));
 }
 
 TEST_F(DroneAndCards, WithCardMasterACardIsCollectedAtOnce) {

@@ -77,6 +77,25 @@ TEST_F(Mining, CoinsStillFlyingWhenTheGameQuitsAreKept) {
   EXPECT_EQ(Text("Balance"), "45.000 b");
 }
 
+// Coins still flying when the game quits are saved with the balance, and the cap holds for them too: the save used
+// to keep a balance beyond it, which the next start had to cut back.
+TEST_F(Mining, ABalanceAtTheCapIsSavedAtTheCapWithCoinsInFlight) {
+  const double cap = 9.9999e28;
+  uint8_t bytes[8];
+  std::memcpy(bytes, &cap, 8);
+  Do({"set", "GHDAT_215", Base64Encode(bytes)});
+  Do({"set", "GHDAT_2", 72});  // version 25.0: each tap is worth something at this balance
+  Do({"set", "GHDAT_6", 0});
+  LaunchAndAccept();
+  for (int i = 0; i < 5; ++i) Tap("MiningArea");
+  Quit();
+  auto saved = Base64Decode(Get("GHDAT_215").get<std::string>());
+  ASSERT_TRUE(saved && saved->size() == 8);
+  double balance = 0;
+  std::memcpy(&balance, saved->data(), 8);
+  EXPECT_EQ(balance, cap);
+}
+
 TEST_F(Mining, IncomeAndTheInvestmentBuffFollowTheClock) {
   std::vector<InvestmentEntry> investments;
   GameDB::CreateInvestments(GameEra::Modern, DB_Investments::Instance(), investments);

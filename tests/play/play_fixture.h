@@ -83,6 +83,14 @@ class Play : public ::testing::Test {
     return false;
   }
 
+  // A control of that name that a tap reaches: on screen and under no modal layer.
+  bool CanTap(const std::string& name) {
+    const nlohmann::json screen = Look();
+    for (const auto& item : screen["controls"])
+      if (item["name"] == name && !item["covered"].get<bool>()) return true;
+    return false;
+  }
+
   // The text of a label on screen, or "" when none of that name shows.
   std::string Text(const std::string& name) {
     const nlohmann::json screen = Look();

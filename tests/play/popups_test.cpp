@@ -38,6 +38,55 @@ TEST_F(Play, AReturningPlayerTapsTheDisclaimerAwayAndPlays) {
   EXPECT_FALSE(Covered(Look(), "MiningArea"));
 }
 
+// The back key on the play screen asks whether to close the game, once. Each question used to be queued twice, and a
+// press while it was closing or before it showed queued more, so that back never led to mining again.
+TEST_F(Play, TheBackKeyNeverQueuesOneQuitQuestionBehindAnother) {
+  Do({"set", "GHDAT_6", 0});
+  Do({"set", "GHDAT_27", 3});
+  Launch();
+  Tap("ConsentAccept");
+  Wait(1);
+  Tap("Disclaimer");
+  Wait(2);
+  PassPopups();
+  ASSERT_FALSE(Covered(Look(), "MiningArea"));
+  Do({"back"});
+  Do({"back"});  // before the question is up
+  Wait(0.5);
+  ASSERT_TRUE(Shows("PopupButton1"));
+  Do({"back"});  // closes it
+  Wait(0.1);
+  Do({"back"});  // while it is still flying off
+  Wait(2);
+  EXPECT_FALSE(Shows("PopupButton1"));
+  EXPECT_FALSE(Covered(Look(), "MiningArea"));
+}
+
+// Yes to "Close the game?" closes it, as the window's close button does: the progress is kept. Nothing listened to
+// the answer before, and the game stayed open.
+TEST_F(Play, YesToCloseTheGameQuitsAndKeepsTheProgress) {
+  Do({"set", "GHDAT_6", 0});
+  Do({"set", "GHDAT_27", 3});
+  Launch();
+  Tap("ConsentAccept");
+  Wait(1);
+  Tap("Disclaimer");
+  Wait(2);
+  PassPopups();
+  for (int i = 0; i < 5; ++i) Tap("MiningArea");
+  Wait(2);
+  const std::string balance = Text("Balance");
+  Do({"back"});
+  Wait(0.5);
+  EXPECT_EQ(Do({"tap", "YES!"}).value("closed", false), true);
+  Quit();
+  Launch();
+  Wait(1);
+  Tap("Disclaimer");
+  Wait(1);
+  EXPECT_EQ(Text("Balance"), balance);
+}
+
 TEST_F(Play, APopupCoversThePlayScreenAnswersItsButtonAndTheBackKey) {
   Do({"set", "GHDAT_6", 0});  // a returning player: no welcome popup in the way
   Launch();

@@ -1,5 +1,6 @@
 // A new player's tutorial, played by taps: mine 50, buy the first investment, reach 200, upgrade the mining software
 // to 1.3; then the first generated task. Once straight through and once with a quit and relaunch after every step.
+#include <algorithm>
 #include <functional>
 
 #include "play_fixture.h"
@@ -69,8 +70,9 @@ class Tutorial : public Play {
           ASSERT_TRUE(Shows("TaskWindowText")) << "the instructions come first";
           Tap("TaskWindow");  // while it types: the whole text at once, and no step further
           Wait(0.1);
-          EXPECT_EQ(Text("TaskWindowText"),
-                    "Tap quickly to 'mine' bitcoins. You can use multiple fingers to go faster!");
+          std::string shown = Text("TaskWindowText");
+          std::replace(shown.begin(), shown.end(), '\n', ' ');  // the typing keeps the lines it wrapped
+          EXPECT_EQ(shown, "Tap quickly to 'mine' bitcoins. You can use multiple fingers to go faster!");
           Wait(1);
           TapWindow();
           ASSERT_TRUE(WindowSays("NEW TASK"));

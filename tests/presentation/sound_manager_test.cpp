@@ -1,6 +1,10 @@
 #include "presentation/sound_manager.h"
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "engine/audio/audio_system.h"
 #include "engine/ui/button.h"
@@ -158,19 +162,75 @@ TEST_F(SoundManagerTest, AnEraChangeRestartsThePlaylistWithoutCuttingTheSong) {
   EXPECT_EQ(sm.SongClips, std::vector<std::string>{"future.ogg"});
 }
 
-TEST_F(SoundManagerTest, EveryGroupHasItsRecipe) {
-  std::vector<std::string> groups;
-  for (const auto& [value, name] : EnumEntries<SoundName>()) groups.emplace_back(name);
-  groups.insert(groups.end(), {"Era4DroneLoop", "Era4DroneTap"});
-  std::map<std::string, int> recipes;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(std::string(GLIMMERHOARD_SOURCE_DIR) + "/assets/sounds"))
-    if (entry.path().extension() == ".sound") ++recipes[entry.path().stem().string()];
+// The effect names that the code writes out: the literals (and the file's own k-constants) passed to the calls that
+// play or stop an effect by name.
+std::set<std::string> NamedInCode(const std::string& code) {
+  static const std::regex kCall(R"re(\b(?:PlaySound|StopSound|FadeStopSound|Sound)\(([^;{]*?)\)\s*[;:])re");
+  static const std::regex kWord(R"re("([^"]*)"|\b(k[A-Z]\w*)\b)re");
+  std::set<std::string> names;
+  for (auto call = std::sregex_iterator(code.begin(), code.end(), kCall); call != std::sregex_iterator(); ++call) {
+    const std::string args = (*call)[1];
+    for (auto word = std::sregex_iterator(args.begin(), args.end(), kWord); word != std::sregex_iterator(); ++word) {
+      if ((*word)[1].matched) {
+        names.insert((*word)[1]);
+        continue;
+      }
+      std::smatch constant;
+      if (std::regex_search(code, constant, std::regex("\\b" + (*word)[2].str() + R"re( = "([^"]*)")re")))
+        names.insert(constant[1]);
+    }
+  }
+  return names;
+}
+
+TEST_F(SoundManagerTest, EveryEffectTheCodeCanAskForIsAGroupBakedFromItsRecipe) {
+  const std::filesystem::path root(GLIMMERHOARD_SOURCE_DIR);
   Start();
+  std::set<std::string> groups;
+  for (const auto& [value, name] : EnumEntries<SoundName>()) {
+    groups.emplace(name);
+    for (GameEra era : {GameEra::Modern, GameEra::Prehistoric, GameEra::Futuretopia, GameEra::Fantasy}) {
+      SaveStore::Current()->currentEra = era;
+      groups.insert(SoundManager::GetEraSoundString(value));
+    }
+  }
+  EXPECT_TRUE(groups.contains("Era4DroneTap"));
+  size_t named = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src"))
+    if (entry.path().extension() == ".cpp" && entry.path().filename() != "sound_manager.cpp") {
+      std::ifstream in(entry.path());
+      std::stringstream code;
+      code << in.rdbuf();
+      for (const std::string& name : NamedInCode(code.str())) {
+        groups.insert(name);
+        ++named;
+      }
+    }
+  EXPECT_GT(named, 20u);  // the scan still finds the code's effects
+  std::map<std::string, int> recipes;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "assets/sounds"))
+    if (entry.path().extension() == ".sound") ++recipes[entry.path().stem().string()];
   for (const std::string& group : groups) {
     EXPECT_EQ(recipes[group], 1) << group;
-    EXPECT_TRUE(audio->HasGroup(group)) << group;
+    const SoundGroup* bank = audio->Group(group);
+    if (!bank) {
+      ADD_FAILURE() << "no group " << group;
+      continue;
+    }
+    for (const std::string& file : bank->files)
+      EXPECT_TRUE(std::filesystem::exists((root / "assets/sounds" / file).replace_extension(".sound")))
+          << group << " plays " << file;
   }
+}
+
+TEST(SoundNames, TheCodeScanReadsLiteralsChoicesAndConstants) {
+  const std::string code =
+      "constexpr const char* kTalk = \"talkingSounds_3\";\n"
+      "void Sound(const char* name) { main->neighbours().PlaySound(name); }\n"
+      "  n.PlaySound(big ? \"casino_bigwin\" : \"casino_win\", 0.5f);\n"
+      "  neighbours().StopSound(kTalk);\n"
+      "  if (x) Sound(\"newMail\");\n";
+  EXPECT_EQ(NamedInCode(code), (std::set<std::string>{"casino_bigwin", "casino_win", "newMail", "talkingSounds_3"}));
 }
 
 // Clips are named as the baker writes them under sounds/; each must come from a tune or a sound recipe.

@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -221,6 +222,10 @@ struct Driver::State {
       if (game) throw CommandError{"already launched"};
       game = std::make_unique<Game>(*platform, config, std::make_unique<SilentAudioDevice>(), assets, options.width,
                                     options.height);
+      // Text is measured as a window would measure it, from the first frame: the screenshots' renderer lends the
+      // interface its text engine for the driver's whole life.
+      if (!offscreen) offscreen = Renderer::Offscreen(options.width, options.height, {.software = true});
+      if (offscreen) game->ui().SetTextEngine(&offscreen->Text());
       Frame();
     } else if (name == "quit") {
       Launched().Quit();
@@ -241,6 +246,11 @@ struct Driver::State {
       } else {
         for (int i = 0; i < frames; ++i) Frame();
       }
+    } else if (name == "clock") {
+      // The wall clock alone, as a player who sets the device's clock: the up-time and the frames stay put.
+      double seconds = arg(1).get<double>();
+      if (!(std::abs(seconds) <= 3650 * 24 * 3600.0)) throw CommandError{"clock takes up to ten years of seconds"};
+      clock->SetNow(clock->UtcNow() + std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6)));
     } else if (name == "look") {
       answer.update(Look());
     } else if (name == "tap") {
@@ -303,6 +313,8 @@ struct Driver::State {
     } else {
       throw CommandError{"unknown command " + name};
     }
+    // The player closed the game from inside it: every answer says so until the next quit and launch.
+    if (game && game->quit_requested()) answer["closed"] = true;
     return answer;
   }
 };

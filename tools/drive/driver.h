@@ -27,7 +27,8 @@ class Driver {
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
-  // A JSON array in, a JSON object out: {"ok": true, ...} or {"ok": false, "error": "..."}. Never throws.
+  // A JSON array in, a JSON object out: {"ok": true, ...} or {"ok": false, "error": "..."}. Never throws. When the
+  // player closed the game from inside it, it has quit, and answers say "closed": true until the next ["quit"].
   std::string Command(std::string_view json_array);
 
   Game* game();

@@ -66,8 +66,7 @@ void PanelMain::DebugReset() {
   _DebugDaysPassed = 1;
   DebugResetDayCounters();
   CalculatePassiveBTC();
-  SettingsDBSaveAllInvestments();
-  SettingsDBSaveAllUpgrades();
+  SettingsDBSaveAll();
   _lHBCurrent = 0;
 }
 

@@ -156,8 +156,7 @@ void PanelMain::ResetGame(bool bReinvest) {
   if (!_ControllerGameDB->_dbVersions.empty()) _softwareVersion = _ControllerGameDB->_dbVersions.front();
   MySettings::Save(SaveKeys::softwareVersion, _softwareVersion.id);
   Software_SetTapValue();
-  SettingsDBSaveAllInvestments();
-  SettingsDBSaveAllUpgrades();
+  SettingsDBSaveAll();
   SettingsBalanceSave();
   UpdateBTCDisplay();
   _neighbours->Notify("AppUpgrades.UpdateSoftwareDisplay");
@@ -206,8 +205,7 @@ void PanelMain::ResetGame(bool bReinvest) {
   _neighbours->Notify("BadgeSelectorUpgrades.OnReset");
   _neighbours->Notify("AppAchievements.OnEraChange");
   _neighbours->Notify("AppInvestments.OnEraChange");
-  SettingsDBSaveAllInvestments();
-  SettingsDBSaveAllUpgrades();
+  SettingsDBSaveAll();
 }
 
 void PanelMain::ResetGameTaskReward(int64_t taskHbReward) {

@@ -124,7 +124,7 @@ void PanelMain::SettingsInit() {
   _neighbours->Notify("EmailRewards.Init");
   MySettings::Save(SaveKeys::lastPlayedVersionNew, _bundleVersion);
   MySettings::Save(SaveKeys::lastPlayedBundleCode, _bundleCode);
-  _biBiggestNumberInGame = 9.9999e28;
+  _biBiggestNumberInGame = kBalanceCap;
   _biOneBrontoBit = 1e27;
   _biTenBrontoBit = 1e28;
   _bi20BrontoBit = 2e28;
@@ -186,9 +186,28 @@ void PanelMain::SettingsLoadAll(bool bChangedEra) {
   CalculatePassiveBTC();
 }
 
+namespace {
+
+// A saved amount that no game writes (not a number, below zero or past the cap) would stay wrong for good, since
+// every sum with it is wrong too: it reads as the nearest amount the game could have written, and the log keeps what
+// was found.
+double SavedAmount(double value, double cap, std::string_view what) {
+  if (value >= 0 && value <= cap) return value;  // false for a NaN
+  const double sane = value > cap ? cap : 0;
+  D::LogE("PanelMain: the saved {0} was {1}, it is {2} now", std::string(what), std::to_string(value),
+          std::to_string(sane));
+  return sane;
+}
+
+}  // namespace
+
+double PanelMain::SavedBalance(GameEra era) {
+  MySettings::MigrateBigIntToDouble(SaveKeys::bi_currentBTC, SaveKeys::currentBTC, era);
+  return SavedAmount(MySettings::Load(SaveKeys::currentBTC, 0.0, era), kBalanceCap, "balance");
+}
+
 void PanelMain::SettingsBalanceLoadNew() {
-  MySettings::MigrateBigIntToDouble(SaveKeys::bi_currentBTC, SaveKeys::currentBTC, GameEra::none);
-  _currentBTC = MySettings::Load(SaveKeys::currentBTC, _currentBTC);
+  _currentBTC = SavedBalance(GameEra::none);
   _StatTimeOnlinePlayed = MySettings::Load(SaveKeys::statTimeOnlinePlayed, _StatTimeOnlinePlayed);
   _StatTimeOnlineThisEra = MySettings::Load(SaveKeys::statTimeOnlineThisEra, _StatTimeOnlineThisEra);
   _StatTimeOnlineThisEraReinvest =
@@ -202,8 +221,13 @@ void PanelMain::SettingsBalanceLoadNew() {
   _StatMiningTapsThisSession = MySettings::Load(SaveKeys::statMiningTapsSession, _StatMiningTapsThisSession);
   _StatTasksCompleted = MySettings::Load(SaveKeys::statTasksCompleted, _StatTasksCompleted);
   MySettings::MigrateBigIntToDouble(SaveKeys::bi_currentBTCTaskTap, SaveKeys::currentBTCTaskTap, GameEra::none);
-  _biTapTaskValue = MySettings::Load(SaveKeys::currentBTCTaskTap, _biTapTaskValue);
+  _biTapTaskValue = SavedAmount(MySettings::Load(SaveKeys::currentBTCTaskTap, _biTapTaskValue), _biBiggestNumberInGame,
+                                "coins mined for the task");
   _currentVeriduvi = _encrypted->SettingLoadPrefsEnc(SaveKeys::currentVeriduvi, _currentVeriduvi);
+  if (_currentVeriduvi < 0) {
+    D::LogE("PanelMain: the saved Veriduvi were {0}, they are 0 now", std::to_string(_currentVeriduvi));
+    _currentVeriduvi = 0;
+  }
 }
 
 void PanelMain::SettingsBalanceLoad() {
@@ -276,10 +300,17 @@ void PanelMain::SettingsDBSaveAllUpgrades() {
   for (const UpgradeEntry& ue : _ControllerGameDB->_dbUpgrade) SettingsDBSaveUpgrade(ue);
 }
 
+void PanelMain::SettingsDBSaveAll() {
+  SettingsDBSaveAllInvestments();
+  SettingsDBSaveAllUpgrades();
+}
+
 void PanelMain::SettingsBalanceSave() {
   SaveAllInvestments();
-  // What is still on its way, and offline earnings not yet collected, are the player's already.
-  MySettings::Save(SaveKeys::currentBTC, _currentBTC + PendingCoins() + _offlineUncollected, GameEra::none);
+  // What is still on its way, and offline earnings not yet collected, are the player's already; the cap holds for
+  // them as for the balance.
+  MySettings::Save(SaveKeys::currentBTC, std::min(_currentBTC + PendingCoins() + _offlineUncollected, kBalanceCap),
+                   GameEra::none);
   MySettings::Save(SaveKeys::currentBTCTaskTap, _biTapTaskValue, GameEra::none);
   MySettings::Save(SaveKeys::statTimeOnlinePlayed, _StatTimeOnlinePlayed, GameEra::none);
   MySettings::Save(SaveKeys::statTimeOnlineThisEra, _StatTimeOnlineThisEra, GameEra::none);

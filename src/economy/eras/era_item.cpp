@@ -54,8 +54,7 @@ void EraItem::UpdateBalance() {
     label->SetText(GHSize::Pretty(main ? main->_currentBTC : 0, "{0:0.0}"));
     return;
   }
-  MySettings::MigrateBigIntToDouble(SaveKeys::bi_currentBTC, SaveKeys::currentBTC, Era);
-  label->SetText(GHSize::Pretty(MySettings::Load(SaveKeys::currentBTC, 0.0, Era), "{0:0.#}"));
+  label->SetText(GHSize::Pretty(PanelMain::SavedBalance(Era), "{0:0.#}"));
 }
 
 void EraItem::UpdateDorozevoVersion() {

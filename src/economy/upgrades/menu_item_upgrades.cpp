@@ -166,10 +166,8 @@ void MenuItemUpgrades::UpdateItem() {
     if (icon) icon->SetColour(kGreyIcon);
     if (storeType == StoreType::other || storeType == StoreType::Pet) {
       SetText(Version, Format("[034665FF]Unlocks at\nDorOzevo v.{0:0.0}", ue->versionUnlock));
-    } else if (storeType == StoreType::Event && ue->level == currentEventID) {
-      SetText(Version, Format("[AAAAAA]{0}", row ? row->_Text1 : std::string()));
-    } else if (storeType == StoreType::Event) {
-      // A past event's item is sold for Deraravuv.
+    } else if (storeType == StoreType::Event && ue->level != currentEventID) {
+      // A past event's item is sold for Deraravuv; the running event's is won from its boxes.
       ShowLabel(Name, true);
       SetText(Version, "");
       if (icon) icon->SetColour(kWhite);

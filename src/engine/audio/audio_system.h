@@ -32,6 +32,10 @@ class AudioSystem : public Component {
 
   void AddGroup(std::string name, SoundGroup group);
   bool HasGroup(const std::string& name) const { return groups_.contains(name); }
+  const SoundGroup* Group(const std::string& name) const {
+    auto found = groups_.find(name);
+    return found == groups_.end() ? nullptr : &found->second;
+  }
   // Plays one variation of the group at that fraction of its volume. Unknown names are logged once.
   void Play(const std::string& group, float volume = 1, float pitch = 1);
   void Stop(const std::string& group);

@@ -40,12 +40,10 @@ FormatArg ToFormatArg(const T& value) {
     return std::string(1, value);
   } else if constexpr (std::integral<T>) {
     return static_cast<int64_t>(value);
-  } else if constexpr (std::same_as<T, float> || std::same_as<T, double>) {
+  } else if constexpr (std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, FormatArg>) {
     return value;
   } else if constexpr (NamedEnum<T>) {
     return EnumName(value);
-  } else if constexpr (std::same_as<T, FormatArg>) {
-    return value;
   } else {
     static_assert(std::convertible_to<const T&, std::string_view>, "a format argument is a number, a name or a text");
     return std::string(std::string_view(value));

@@ -33,10 +33,12 @@ void AddSliced(const SpriteDef& sprite, const Rect& area, const Rect& uv, Color 
 void AddTiled(const SpriteDef& sprite, const Rect& area, const Rect& uv, Color color, Mesh& out) {
   Vec2 tile = sprite.size;
   int tiles = 0;
-  for (float y = area.y; y < area.Top() - 1e-4f; y += tile.y) {
+  for (int row = 0; area.y + static_cast<float>(row) * tile.y < area.Top() - 1e-4f; ++row) {
+    const float y = area.y + static_cast<float>(row) * tile.y;
     float height = std::min(tile.y, area.Top() - y);
-    for (float x = area.x; x < area.Right() - 1e-4f; x += tile.x) {
+    for (int column = 0; area.x + static_cast<float>(column) * tile.x < area.Right() - 1e-4f; ++column) {
       if (++tiles > kMaxTiles) return;
+      const float x = area.x + static_cast<float>(column) * tile.x;
       float width = std::min(tile.x, area.Right() - x);
       float uvWidth = uv.width * width / tile.x, uvHeight = uv.height * height / tile.y;
       out.AddQuad({x, y, width, height}, {uv.x, uv.Top() - uvHeight, uvWidth, uvHeight}, color);
@@ -59,7 +61,9 @@ void AddRadial(const Rect& area, const Rect& uv, float amount, Color color, Mesh
   constexpr double kTurn = 2 * std::numbers::pi;
   double end = amount * kTurn;
   std::vector<MeshVertex> fan{{centre, uvCentre, color}, rim(0)};
-  for (double corner = kTurn / 8; corner < end; corner += kTurn / 4) fan.push_back(rim(corner));
+  // The rectangle's corners the fill has passed, at an eighth of a turn and every quarter after it.
+  for (int corner = 0; kTurn / 8 + corner * kTurn / 4 < end; ++corner)
+    fan.push_back(rim(kTurn / 8 + corner * kTurn / 4));
   fan.push_back(rim(end));
   out.AddFan(fan, false);
 }

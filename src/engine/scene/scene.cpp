@@ -218,7 +218,7 @@ Node* Scene::Instantiate(const std::string& name, Node& parent, std::string node
     WriteLog(LogLevel::Error, "Scene: no template named " + name);
     return nullptr;
   }
-  Node& node = parent.AddChild(node_name.empty() ? name : std::move(node_name));
+  Node& node = parent.AddChild(node_name.empty() ? name : node_name);
   it->second(node);
   return &node;
 }

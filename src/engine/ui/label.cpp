@@ -54,7 +54,9 @@ void Label::Draw(Renderer& renderer, float group_alpha) const {
   const TextLayout* layout = Layout(renderer.Text());
   // The layout is aligned in a box centred on its origin; the widget's box is placed by its pivot.
   Rect box = LocalRect();
-  Affine transform = node().World() * Affine::Make(box.Centre());
+  Vec2 centre = box.Centre();
+  if (top_aligned_) centre.y = box.Top() - layout->size.y / 2;
+  Affine transform = node().World() * Affine::Make(centre);
   renderer.DrawText(transform, *layout, colour().WithAlpha(colour().a * group_alpha));
 }
 

@@ -24,6 +24,9 @@ class Label : public Widget {
   void SetStyle(const TextStyle& style);
   TextOverflow overflow() const { return overflow_; }
   void SetOverflow(TextOverflow overflow);
+  // A text shorter than the box sits in its middle, or, for a list that grows downwards, at its top.
+  bool top_aligned() const { return top_aligned_; }
+  void SetTopAligned(bool top) { top_aligned_ = top; }
 
   // The measured size of the text in units, laid out with the scene's text engine; zero when there is none.
   Vec2 TextSize() const;
@@ -43,6 +46,7 @@ class Label : public Widget {
   std::string text_;
   TextStyle style_;
   TextOverflow overflow_ = TextOverflow::ShrinkToFit;
+  bool top_aligned_ = false;
   mutable TextLayout layout_;
   mutable bool dirty_ = true;
   mutable float layout_scale_ = 0;

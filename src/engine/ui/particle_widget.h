@@ -12,7 +12,7 @@ namespace gh {
 class ParticleWidget : public Widget {
  public:
   ParticleWidget(ParticleSettings settings, std::string atlas, std::string sprite, uint64_t seed)
-      : emitter_(std::move(settings), seed), atlas_(std::move(atlas)), sprite_(std::move(sprite)) {}
+      : emitter_(settings, seed), atlas_(std::move(atlas)), sprite_(std::move(sprite)) {}
 
   ParticleEmitter& emitter() { return emitter_; }
   bool destroy_when_done = false;

@@ -11,8 +11,7 @@ namespace gh {
 
 class FileTaggedSettings : public TaggedSettings {
  public:
-  FileTaggedSettings(std::filesystem::path folder, TaggedCodec codec)
-      : _folder(std::move(folder)), _codec(std::move(codec)) {}
+  FileTaggedSettings(std::filesystem::path folder, TaggedCodec codec) : _folder(std::move(folder)), _codec(codec) {}
 
   bool KeyExists(std::string_view id) override;
   TaggedRead Load(std::string_view id, TaggedKind kind) override;

@@ -36,7 +36,8 @@ std::variant<StartOptions, int> ParseStartOptions(int argc, const char* const* a
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error, out, err);
+    // --help and --version end the start with 0; a wrong option with the usual 2 of a usage error.
+    return app.exit(error, out, err) == 0 ? 0 : 2;
   }
   options.data = data.empty() ? DefaultDataFolder(env) : fs::path(data);
   if (!config.empty()) options.config = config;

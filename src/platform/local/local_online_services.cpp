@@ -198,7 +198,11 @@ class LocalOnlineServices::SavedGames : public SavedGamesApi {
       std::vector<SavedGameInfo> list;
       if (host_.failing() || folder_.empty()) return done(ServiceStatus::StorageError, list);
       std::error_code error;
-      for (const auto& entry : fs::directory_iterator(folder_, error)) {
+      // No folder yet: nothing has been saved. A folder that cannot be read is a failure, not an empty list.
+      if (!fs::exists(folder_, error) && !error) return done(ServiceStatus::Success, list);
+      fs::directory_iterator entries(folder_, error);
+      if (error) return done(ServiceStatus::StorageError, list);
+      for (const auto& entry : entries) {
         const fs::path& path = entry.path();
         if (path.extension() != kBody) continue;
         const std::string name = path.stem().string();
@@ -208,6 +212,15 @@ class LocalOnlineServices::SavedGames : public SavedGamesApi {
       // A folder lists in no set order; the platform lists by name.
       std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.fileName < b.fileName; });
       done(ServiceStatus::Success, std::move(list));
+    });
+  }
+
+  void Open(const std::string& fileName, std::function<void(ServiceStatus, SavedGameInfo)> done) override {
+    host_.Later([this, fileName, done] {
+      if (!IsSafeSavedGameName(fileName)) return done(ServiceStatus::BadName, {});
+      if (host_.failing() || folder_.empty()) return done(ServiceStatus::StorageError, {});
+      // One copy per name in the folder: there is no conflict to resolve.
+      done(ServiceStatus::Success, Info(fileName).value_or(SavedGameInfo{.fileName = fileName}));
     });
   }
 
@@ -493,6 +506,106 @@ class LocalOnlineServices::Share : public ShareSheetApi {
   LocalOnlineServices& host_;
 };
 
+// ---- The social network: one player with no friends; what would leave the device is kept as records ----
+
+class LocalOnlineServices::SocialNetwork : public SocialNetworkApi {
+ public:
+  explicit SocialNetwork(LocalOnlineServices& host) : host_(host) {}
+
+  void Init(std::function<void()> done) override {
+    host_.Later([this, done] {
+      initialized_ = !host_.failing();
+      if (done) done();
+    });
+  }
+  bool IsInitialized() const override { return initialized_; }
+  bool IsLoggedIn() const override { return loggedIn_; }
+
+  void ActivateApp() override { Record({{"call", "activateApp"}}); }
+  void LogAppEvent(const std::string& name, std::optional<float> value, const Parameters& parameters) override {
+    json line{{"call", "appEvent"}, {"name", name}, {"parameters", Object(parameters)}};
+    if (value) line["value"] = *value;
+    Record(std::move(line));
+  }
+  void LogPurchase(float amount, const std::string& currency, const Parameters& parameters) override {
+    Record({{"call", "purchase"}, {"amount", amount}, {"currency", currency}, {"parameters", Object(parameters)}});
+  }
+
+  void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                std::function<void(std::optional<SocialLoginResult>)> done) override {
+    host_.Later([this, permissions, done] {
+      SocialLoginResult result;
+      if (host_.failing() || !initialized_) {
+        result.error = "The social network cannot be reached";
+      } else {
+        loggedIn_ = true;
+        result.grantedPermissions = permissions;
+      }
+      done(std::move(result));
+    });
+  }
+
+  void AppRequest(const SocialAppRequest& request,
+                  std::function<void(std::optional<SocialRequestResult>)> done) override {
+    // A call carries the login it was made with.
+    host_.Later([this, request, done, loggedIn = loggedIn_] {
+      SocialRequestResult result;
+      if (host_.failing() || !loggedIn) {
+        result.error = host_.failing() ? "The social network cannot be reached" : "NotLoggedIn";
+        return done(std::move(result));
+      }
+      // Nobody to pick from a filter: the player has no friends here. Named recipients get the request.
+      for (const std::string& id : request.to)
+        if (std::find(request.excludeIds.begin(), request.excludeIds.end(), id) == request.excludeIds.end())
+          result.recipients.push_back(id);
+      const std::string id = RandomHex(host_.random(), 16);
+      result.rawResult = json{{"request", id}, {"to", result.recipients}}.dump();
+      Record({{"call", "appRequest"},
+              {"request", id},
+              {"message", request.message},
+              {"title", request.title},
+              {"filters", request.filters},
+              {"exclude", request.excludeIds},
+              {"to", result.recipients}});
+      done(std::move(result));
+    });
+  }
+
+  void Graph(const std::string& path, const std::string& method,
+             std::function<void(std::optional<SocialGraphResult>)> done) override {
+    host_.Later([this, path, method, done, loggedIn = loggedIn_] {
+      SocialGraphResult result;
+      if (host_.failing() || !loggedIn) {
+        result.error = host_.failing() ? "The social network cannot be reached" : "NotLoggedIn";
+      } else if (path == "me/invitable_friends" && method == "GET") {
+        result.rawResult = json{{"data", json::array()}}.dump();
+      } else if (path == "me/permissions" && method == "DELETE") {
+        result.rawResult = json{{"success", true}}.dump();
+        Record({{"call", "removePermissions"}});
+      } else {
+        result.error = "Unsupported graph call " + method + " " + path;
+      }
+      done(std::move(result));
+    });
+  }
+
+  void LogOut() override { loggedIn_ = false; }
+
+ private:
+  static json Object(const Parameters& parameters) {
+    json object = json::object();
+    for (const auto& [key, value] : parameters) object[key] = value;
+    return object;
+  }
+  void Record(json line) {
+    if (!initialized_) return;
+    if (RecordsApi* records = host_.services().records) records->Append("social", line.dump());
+  }
+  LocalOnlineServices& host_;
+  bool initialized_ = false;
+  bool loggedIn_ = false;
+};
+
 // ---- The bundle ----
 
 LocalOnlineServices::LocalOnlineServices(const Clock& clock, LocalServicesOptions options)
@@ -504,8 +617,17 @@ LocalOnlineServices::LocalOnlineServices(const Clock& clock, LocalServicesOption
   notifications_ = std::make_unique<Notifications>(*this);
   share_ = std::make_unique<Share>(*this);
   records_ = std::make_unique<Records>(*this);
-  services_ = {gameServices_.get(), savedGames_.get(), account_.get(), push_.get(),       notifications_.get(),
-               share_.get(),        nullptr,           records_.get(), [this] { Poll(); }};
+  social_ = std::make_unique<SocialNetwork>(*this);
+  services_ = {.gameServices = gameServices_.get(),
+               .savedGames = savedGames_.get(),
+               .account = account_.get(),
+               .push = push_.get(),
+               .notifications = notifications_.get(),
+               .share = share_.get(),
+               .capture = nullptr,
+               .records = records_.get(),
+               .social = social_.get(),
+               .poll = [this] { Poll(); }};
 }
 
 LocalOnlineServices::~LocalOnlineServices() = default;

@@ -1,8 +1,9 @@
 // The phone's online services, done locally so that the whole game works with no network: one local game-services
 // profile (best scores, achievements, display name), cloud saves as files in a folder that the player may point at a
 // synced one, a local account backend, push and reminders and every outgoing record as size-bounded JSON-lines
-// files in the data folder, and a share sheet that keeps the picture in a folder. Every answer comes on a later
-// frame, from Poll, and each service can be told to fail, as a real one may.
+// files in the data folder, a share sheet that keeps the picture in a folder, and a social network of one player:
+// logged out until asked, with no friends, whose events and invitations are kept as records. Every answer comes on
+// a later frame, from Poll, and each service can be told to fail, as a real one may.
 #pragma once
 
 #include <deque>
@@ -76,6 +77,7 @@ class LocalOnlineServices {
   class Notifications;
   class Share;
   class Records;
+  class SocialNetwork;
 
  private:
   const Clock& clock_;
@@ -90,6 +92,7 @@ class LocalOnlineServices {
   std::unique_ptr<Notifications> notifications_;
   std::unique_ptr<Share> share_;
   std::unique_ptr<Records> records_;
+  std::unique_ptr<SocialNetwork> social_;
   OnlineServices services_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/iap_sku.h"
 #include "core/iap_source.h"
 #include "data/investment_entry.h"
+#include "engine/base/composite_format.h"
 #include "services/analytics/analytics_service.h"
 #include "services/my_analytics.h"
 
@@ -53,7 +54,7 @@ void GameFlowAnalyticsAdapter::Resource(const char* flow, QuorvelResourceName cu
 }
 
 void GameFlowAnalyticsAdapter::OnTutorial(QuorvelFTUEStep step) {
-  Design("FTUE:" + std::to_string(static_cast<int>(step)) + ":" + EnumName(step), analytics::TimePlayed());
+  Design(Format("FTUE:{0}:{1}", static_cast<int>(step), step), analytics::TimePlayed());
 }
 
 void GameFlowAnalyticsAdapter::OnInvestment(GameEra era, const InvestmentEntry& ie) {
@@ -68,7 +69,7 @@ void GameFlowAnalyticsAdapter::OnDorozevo(GameEra era, float version) {
 
 void GameFlowAnalyticsAdapter::OnAchievement(GameEra, const std::string& name, int tier,
                                              QuorvelAchievementState state) {
-  Design("Achievement:" + name + ":" + std::to_string(tier) + ":" + EnumName(state), std::nullopt);
+  Design(Format("Achievement:{0}:{1}:{2}", name, tier, state), std::nullopt);
 }
 
 void GameFlowAnalyticsAdapter::OnReinvest(GameEra era, int count) {
@@ -76,13 +77,13 @@ void GameFlowAnalyticsAdapter::OnReinvest(GameEra era, int count) {
 }
 
 void GameFlowAnalyticsAdapter::OnTimeTravel(GameEra, GameEra toEra) {
-  Design("TimeTravel:" + std::string(EnumName(toEra)), std::nullopt);
+  Design(Format("TimeTravel:{0}", toEra), std::nullopt);
 }
 
 void GameFlowAnalyticsAdapter::OnAdInteract(GameEra, MyAdLocation source, MyAdState state, QuorvelRewardType rewardType,
                                             double rewardAmount, float timeOffline) {
   const double number = source == MyAdLocation::offlineDouble ? double(timeOffline) : double(float(rewardAmount));
-  Design("AdInteract:" + EnumName(source) + ":" + EnumName(rewardType) + ":" + EnumName(state), number);
+  Design(Format("AdInteract:{0}:{1}:{2}", source, rewardType, state), number);
 }
 
 void GameFlowAnalyticsAdapter::OnIAPSuccess(const PurchaseProduct& product, IAPsku sku, const std::string& receiptData,
@@ -112,20 +113,19 @@ void GameFlowAnalyticsAdapter::OnResourceSource(GameEra, QuorvelResourceName cur
 
 void GameFlowAnalyticsAdapter::OnPushNotificationEvent(QuorvelPushNotificationEvent pushEvent,
                                                        const std::string& messageId) {
-  std::string id = "PushNotification:" + EnumName(pushEvent);
-  if (!messageId.empty()) id += ":" + messageId;
-  Design(id, analytics::TimePlayed());
+  Design(messageId.empty() ? Format("PushNotification:{0}", pushEvent)
+                           : Format("PushNotification:{0}:{1}", pushEvent, messageId),
+         analytics::TimePlayed());
 }
 
 void GameFlowAnalyticsAdapter::OnScreenVisitEvent(const std::string& screenName, AnalyticsDataMap& eventData,
                                                   float value) {
-  Design("ScreenVisit:" + screenName + BuildPathFromDict(eventData, 3), value);
+  Design(Format("ScreenVisit:{0}{1}", screenName, BuildPathFromDict(eventData, 3)), value);
 }
 
 void GameFlowAnalyticsAdapter::OnStoreEvent(QuorvelStore store, QuorvelStoreAction storeAction,
                                             const std::string& itemId, AnalyticsDataMap& eventData, float value) {
-  std::string id =
-      std::string(storeAction == QuorvelStoreAction::open ? "StoreOpen" : "StoreClick") + ":" + EnumName(store);
+  std::string id = Format("{0}:{1}", storeAction == QuorvelStoreAction::open ? "StoreOpen" : "StoreClick", store);
   id += itemId.empty() ? BuildPathFromDict(eventData, 3) : ":" + itemId + BuildPathFromDict(eventData, 2);
   Design(id, value);
 }

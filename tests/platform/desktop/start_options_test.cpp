@@ -64,10 +64,10 @@ TEST(StartOptionsTest, HelpVersionAndBadOptionsEndTheStart) {
   EXPECT_EQ(std::get<int>(version.result), 0);
   EXPECT_THAT(version.out, HasSubstr("Glimmerhoard 1."));
   Parsed bad = Parse({"--bogus"});
-  EXPECT_NE(std::get<int>(bad.result), 0);
+  EXPECT_EQ(std::get<int>(bad.result), 2);
   EXPECT_THAT(bad.err, HasSubstr("--bogus"));
   Parsed missing = Parse({"--data"});
-  EXPECT_NE(std::get<int>(missing.result), 0);
+  EXPECT_EQ(std::get<int>(missing.result), 2);
   EXPECT_THAT(missing.err, HasSubstr("--data"));
 }
 
