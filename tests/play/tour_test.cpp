@@ -30,8 +30,8 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     std::filesystem::create_directories(folder_);
   }
   void Shot(const std::string& name) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d-", ++shots_);
+    ++shots_;
+    const std::string number = (shots_ < 10 ? "0" : "") + std::to_string(shots_) + "-";
     Do({"shot", (folder_ / (number + name + ".png")).string()});
   }
   void Start() {
