@@ -6,6 +6,7 @@
 
 #include "core/app_base.h"
 #include "core/coin_source_type.h"
+#include "core/coin_spawn_collider.h"
 #include "core/game_text.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
@@ -13,6 +14,7 @@
 #include "core/smart_phone.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
+#include "events/shipping_box.h"
 #include "goals/store/app_store.h"
 #include "platform/config.h"
 #include "presentation/apps/app_more.h"
@@ -239,6 +241,22 @@ Node* AppPlace(Node& ui, GHAppSelection app) {
 void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   Node& root = AddPanel(ui, "Phone", {.depth = 60}).node();
   SmartPhone& phone = root.Add<SmartPhone>();
+  // What the room does while the phone is up: no auto-tap, no box, no status labels, no snow; all back on closing.
+  phone.OnPhoneOpening.Subscribe(phone, [] {
+    CoinSpawnCollider::StopAutoTap();
+    ShippingBox::SetVisible(false);
+    if (PanelMain* controller = PanelMain::InstanceIfAny()) {
+      controller->StatusLabelsHideOrEnd(true);
+      controller->OnSnowStop();
+    }
+  });
+  phone.OnPhoneClosed.Subscribe(phone, [] {
+    ShippingBox::SetVisible(true);
+    if (PanelMain* controller = PanelMain::InstanceIfAny()) {
+      controller->OnClosePhone();
+      controller->StatusLabelsHideOrEnd(false);
+    }
+  });
   Widget& anchor = root.AddChild("PhoneAnchor").Add<Widget>();
   anchor.SetSize({540, 0});
   // Centred in the room between the top bars and the screen's foot, which the bottom bar leaves while the phone is up.

@@ -149,6 +149,10 @@ class Tutorial : public Play {
           EXPECT_EQ(Text("VeriduviCount"), "5");
           EXPECT_FALSE(Shows("TaskWindow")) << "generated tasks live on the Tasks page";
           EXPECT_EQ(Get("GHDAT_27"), 3);
+          if (Shows("PhoneHome")) {  // the task line keeps out of the phone's way
+            Tap("PhoneHome");
+            Wait(1.5);
+          }
           EXPECT_NE(Text("TaskLine"), "") << "the first generated task is on the task line";
           for (int i = 0; i < 3 && Shows("PhoneHome"); ++i) {
             Tap("PhoneHome");
