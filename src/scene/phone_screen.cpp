@@ -18,6 +18,7 @@
 #include "goals/store/app_store.h"
 #include "platform/config.h"
 #include "presentation/apps/app_more.h"
+#include "presentation/sound_manager.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
 #include "scene/investments_screen.h"
@@ -245,6 +246,7 @@ void BuildPhoneScreen(Node& ui, const HudScreen& hud, PanelMain& main) {
   phone.OnPhoneOpening.Subscribe(phone, [] {
     CoinSpawnCollider::StopAutoTap();
     ShippingBox::SetVisible(false);
+    if (SoundManager* sound = SoundManager::InstanceIfAny()) sound->OnOpenPhone();
     if (PanelMain* controller = PanelMain::InstanceIfAny()) {
       controller->StatusLabelsHideOrEnd(true);
       controller->OnSnowStop();
