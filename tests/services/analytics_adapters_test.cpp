@@ -24,23 +24,12 @@
 #include "services/gdpr_accept.h"
 #include "services/my_analytics.h"
 #include "services/quorvel_analytics.h"
+#include "stub_platform.h"
 
 namespace gh {
 namespace {
 
-class NoPlatform : public Platform {
- public:
-  Clock& clock() override { return clock_; }
-  HttpClient& http() override { std::abort(); }
-  Device& device() override { return device_; }
-  std::unique_ptr<Preferences> OpenPreferences() override { return nullptr; }
-  std::unique_ptr<TaggedSettings> OpenTaggedSettings(TaggedLocation, Preferences&,
-                                                     std::optional<std::string_view>) override {
-    return nullptr;
-  }
-  VirtualClock clock_{Clock::UtcTime{}};
-  LocalDevice device_;
-};
+using NoPlatform = test::ClockAndDevicePlatform;
 
 // What reaches the services, one line per call, without the fields that only name the service's session.
 struct Lines : RecordsApi {

@@ -18,23 +18,12 @@
 #include "platform/temp_folder.h"
 #include "services/gdpr_accept.h"
 #include "services/my_social.h"
+#include "stub_platform.h"
 
 namespace gh {
 namespace {
 
-class ClockPlatform : public Platform {
- public:
-  Clock& clock() override { return clock_; }
-  HttpClient& http() override { std::abort(); }
-  Device& device() override { return device_; }
-  std::unique_ptr<Preferences> OpenPreferences() override { return nullptr; }
-  std::unique_ptr<TaggedSettings> OpenTaggedSettings(TaggedLocation, Preferences&,
-                                                     std::optional<std::string_view>) override {
-    return nullptr;
-  }
-  VirtualClock clock_{Clock::UtcTime{}};
-  LocalDevice device_;
-};
+using ClockPlatform = test::ClockAndDevicePlatform;
 
 // What the social network would send, one parsed line per call.
 struct SocialLines : RecordsApi {

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "platform/local/local_device.h"
+#include "platform/local/virtual_clock.h"
 #include "platform/platform.h"
 
 namespace gh::test {
@@ -17,6 +19,15 @@ class StubPlatform : public Platform {
                                                      std::optional<std::string_view>) override {
     return nullptr;
   }
+};
+
+// A platform with a clock that stands still and a local device; the rest stops the test.
+class ClockAndDevicePlatform : public StubPlatform {
+ public:
+  Clock& clock() override { return clock_; }
+  Device& device() override { return device_; }
+  VirtualClock clock_{Clock::UtcTime{}};
+  LocalDevice device_;
 };
 
 }  // namespace gh::test
