@@ -365,7 +365,7 @@ void PopupWindow::ApplyStyle(const WindowEntry& e, float& width, float& height, 
       break;
     case Style::News:
       window("Container-PopupLt", 120, 134);
-      content({412, 400});
+      content({340, 400});  // clear of the page buttons on both edges
       contentAt = {0, -15};
       SetShown(ButtonPrev, true);
       SetShown(ButtonNext, true);

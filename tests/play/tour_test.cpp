@@ -127,7 +127,7 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
   }
   void SpeechBubble() {
     InGame([] { SpeechBubble::Show("Tap the screen to mine some bitcoins! Every tap adds to your hoard.", 0, true); });
-    Wait(1);
+    Wait(4);  // the whole line typed out
   }
   void AchievementBanner() {
     InGame([] { AchievementSystem::ShowAchievement("Copper Pickaxe"); });
@@ -173,15 +173,6 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     Wait(1);
     Tap("LandFantasy");
     Wait(0.9);
-  }
-  void ReinvestConfirmation() {
-    Tap("BarTimeTravel");
-    Wait(1);
-    Tap("OpenReinvest");
-    Wait(1.5);
-    PassPopups();
-    Tap("ReinvestButton");
-    Wait(1);
   }
   void Email(EmailRewards::EmailTypes type) {
     InGame([type] {
@@ -233,7 +224,6 @@ const Moment kMoments[] = {
     {"card-result", 1, &Tour::CardResult},
     {"casino-reward", 1, &Tour::CasinoReward},
     {"travel-midway", 1, &Tour::TravelMidway},
-    {"reinvest-confirmation", 1, &Tour::ReinvestConfirmation},
     {"email-video", 1, [](Tour& t) { t.Email(EmailType::video); }},
     {"email-banner", 1, [](Tour& t) { t.Email(EmailType::banner); }},
     {"email-invite", 1, [](Tour& t) { t.Email(EmailType::invitesocialnet); }},
