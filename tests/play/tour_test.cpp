@@ -174,6 +174,21 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     Tap("LandFantasy");
     Wait(0.9);
   }
+  // At 25.0, the Reinvest app's question before the era starts over.
+  void ReinvestConfirmation() {
+    InGame([] {
+      PanelMain& main = *PanelMain::Instance();
+      for (const SoftwareEntry& se : main.gameDB()._dbVersions)
+        if (se.Version == 25.0f) main._softwareVersion = se;
+    });
+    Tap("BarTimeTravel");
+    Wait(1);
+    Tap("OpenReinvest");
+    Wait(1.5);
+    PassPopups();
+    Tap("ReinvestButton");
+    Wait(1);
+  }
   void Email(EmailRewards::EmailTypes type) {
     InGame([type] {
       EmailRewards::Instance()->ForceNext(type);
@@ -224,6 +239,7 @@ const Moment kMoments[] = {
     {"card-result", 1, &Tour::CardResult},
     {"casino-reward", 1, &Tour::CasinoReward},
     {"travel-midway", 1, &Tour::TravelMidway},
+    {"reinvest-confirmation", 1, &Tour::ReinvestConfirmation},
     {"email-video", 1, [](Tour& t) { t.Email(EmailType::video); }},
     {"email-banner", 1, [](Tour& t) { t.Email(EmailType::banner); }},
     {"email-invite", 1, [](Tour& t) { t.Email(EmailType::invitesocialnet); }},
