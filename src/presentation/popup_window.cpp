@@ -291,6 +291,8 @@ void PopupWindow::LayOut() {
   if (Label* l = LabelContent.get()) {
     float half = height * kWindowUnit / 2;
     float top = std::min(contentAt.y + l->size().y / 2, half - 36);
+    // Nor under the close button in the top right corner.
+    if (Shown(ButtonX)) top = std::min(top, half - kCloseBelowTop);
     float bottom = std::max(contentAt.y - l->size().y / 2, -half + kButtonBottom + 64 + 10);
     // Nor under the icon, which grows about its centre when a style enlarges it.
     if (Sprite* icon = Icon.get(); icon && icon->node().shown_self()) {
