@@ -9,6 +9,7 @@
 #include "core/iap_source.h"
 #include "core/panel_main.h"
 #include "data/game_db.h"
+#include "data/investments/db_investments.h"
 #include "economy/upgrades/app_upgrades.h"
 #include "engine/scene/handle.h"
 #include "events/email_rewards.h"
@@ -278,6 +279,12 @@ TEST_P(Tour, EveryScreenPopupStyleAndEra) {
   Do({"set", "GHDAT_6", 0});
   Do({"set", "GHDAT_27", 3});
   Do({"set", "GHDAT_2", 34});
+  {  // with a few investments, which earn while the player is away
+    std::vector<InvestmentEntry> investments;
+    GameDB::CreateInvestments(GameEra::Modern, DB_Investments::Instance(), investments);
+    Do({"set", "GHDAT_DBI_" + std::to_string(investments.at(0).rowID) + "-108", 12});
+    Do({"set", "GHDAT_DBI_" + std::to_string(investments.at(1).rowID) + "-108", 5});
+  }
   Start();
   Shot("play");
   Tap("BarMenu");
