@@ -14,6 +14,22 @@ bool Covered(const nlohmann::json& look, const std::string& name) {
   return false;
 }
 
+class PlayScreen : public Play {
+ protected:
+  // A returning player past the tutorial, on the play screen with nothing in the way.
+  void Arrive() {
+    Do({"set", "GHDAT_6", 0});
+    Do({"set", "GHDAT_27", 3});
+    Launch();
+    Tap("ConsentAccept");
+    Wait(1);
+    Tap("Disclaimer");
+    Wait(2);
+    PassPopups();
+    ASSERT_FALSE(Covered(Look(), "MiningArea"));
+  }
+};
+
 TEST_F(Play, ANewPlayerReadsTheWholeDisclaimerBeforePlayBegins) {
   Launch();
   Tap("ConsentAccept");
@@ -42,16 +58,8 @@ TEST_F(Play, AReturningPlayerTapsTheDisclaimerAwayAndPlays) {
 
 // The back key on the play screen asks whether to close the game, once. Each question used to be queued twice, and a
 // press while it was closing or before it showed queued more, so that back never led to mining again.
-TEST_F(Play, TheBackKeyNeverQueuesOneQuitQuestionBehindAnother) {
-  Do({"set", "GHDAT_6", 0});
-  Do({"set", "GHDAT_27", 3});
-  Launch();
-  Tap("ConsentAccept");
-  Wait(1);
-  Tap("Disclaimer");
-  Wait(2);
-  PassPopups();
-  ASSERT_FALSE(Covered(Look(), "MiningArea"));
+TEST_F(PlayScreen, TheBackKeyNeverQueuesOneQuitQuestionBehindAnother) {
+  Arrive();
   Do({"back"});
   Do({"back"});  // before the question is up
   Wait(0.5);
@@ -66,15 +74,8 @@ TEST_F(Play, TheBackKeyNeverQueuesOneQuitQuestionBehindAnother) {
 
 // Yes to "Close the game?" closes it, as the window's close button does: the progress is kept. Nothing listened to
 // the answer before, and the game stayed open.
-TEST_F(Play, YesToCloseTheGameQuitsAndKeepsTheProgress) {
-  Do({"set", "GHDAT_6", 0});
-  Do({"set", "GHDAT_27", 3});
-  Launch();
-  Tap("ConsentAccept");
-  Wait(1);
-  Tap("Disclaimer");
-  Wait(2);
-  PassPopups();
+TEST_F(PlayScreen, YesToCloseTheGameQuitsAndKeepsTheProgress) {
+  Arrive();
   for (int i = 0; i < 5; ++i) Tap("MiningArea");
   Wait(2);
   const std::string balance = Text("Balance");
@@ -120,22 +121,6 @@ TEST_F(Play, APopupCoversThePlayScreenAnswersItsButtonAndTheBackKey) {
   EXPECT_EQ(answers, (std::vector<int>{3, 4}));
   EXPECT_FALSE(Shows("PopupButton1"));
 }
-
-class PlayScreen : public Play {
- protected:
-  // A returning player past the tutorial, on the play screen with nothing in the way.
-  void Arrive() {
-    Do({"set", "GHDAT_6", 0});
-    Do({"set", "GHDAT_27", 3});
-    Launch();
-    Tap("ConsentAccept");
-    Wait(1);
-    Tap("Disclaimer");
-    Wait(2);
-    PassPopups();
-    ASSERT_FALSE(Covered(Look(), "MiningArea"));
-  }
-};
 
 // "Not Enough" is tapped away as it pops in: its close button and its answer run from the still finger as the window
 // grows, and the first tap used to miss them.

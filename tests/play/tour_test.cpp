@@ -200,13 +200,15 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     Tap("EmailIcon");
     Wait(1.2);
   }
-  // Every item of the era switched in, the last of each slot staying: the room as a late player has it.
+  // Every item that the era's software versions unlock switched in, the last of each slot staying: the room as a
+  // late player has it.
   void Furnished() {
     InGame([] {
       AppUpgrades& app = *AppUpgrades::Instance();
       const int era = AppUpgrades::EraNumber();
       for (UpgradeEntry& ue : PanelMain::Instance()->gameDB()._dbUpgrade)
-        if ((ue.era2 == 0 || ue.era2 == era) && ue.level != 0 && !app.IsActive(ue)) app.SwitchItem(ue, false, false);
+        if ((ue.era2 == 0 || ue.era2 == era) && ue.versionUnlock > 0 && !app.IsActive(ue))
+          app.SwitchItem(ue, false, false);
     });
     Wait(3);
     PassPopups();
