@@ -4,10 +4,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sstream>
+
+#include "core/panel_main.h"
+#include "data/game_db.h"
+#include "economy/investments/app_investments.h"
 #include "engine/scene/handle.h"
-#include "play_fixture.h"
 #include "presentation/popup_window.h"
 #include "scene/game.h"
+#include "utility_apps_fixture.h"
 
 namespace gh::play {
 namespace {
@@ -15,6 +20,63 @@ namespace {
 constexpr const char* kStyles[] = {"Phone",   "Main",        "Stats",  "TallPhone",   "MoneyLegend", "News",
                                    "Offline", "Email",       "Reward", "IAPWaiting",  "Share",       "PushMsg",
                                    "Rating",  "RoomUpgrade", "Debug",  "BundleOffer", "NoSkip",      "Input"};
+
+// Every page a player reaches in the phone, from the room with the phone closed. A step is a control to tap
+// (then a moment for it to open), "wait S", "scroll CONTROL UNITS" (a drag up the list, then time to settle),
+// "back", "wealthy" (the game is closed, made rich and far on, and opened again), "developer" (the same, with the
+// developer's menu switched on) or "detail" (the investment detail panel, which the game opens only from a scene
+// that holds it).
+struct Stop {
+  const char* name;
+  std::vector<std::string> steps;
+};
+const Stop kPhoneStops[] = {
+    {"phone", {"BarMenu"}},
+    {"Investments", {"BarInvestments"}},
+    {"Investments-scrolled", {"BarInvestments", "scroll InvestmentsList 700"}},
+    {"Investments-detail", {"BarInvestments", "detail"}},
+    {"Upgrades", {"BarUpgrades"}},
+    {"Upgrades-DorOzevo", {"BarUpgrades", "SoftwareInfo"}},
+    {"Upgrades-room-items", {"BarUpgrades", "scroll ScrollView 900"}},
+    {"Store", {"BarStore"}},
+    {"Store-Veriduvi", {"BarStore", "OpenStoreDeraravuv"}},
+    {"Store-Boosts", {"BarStore", "OpenStoreSupercharge"}},
+    {"Store-Exchange", {"BarStore", "OpenStoreExchange"}},
+    {"Store-FreeStuff", {"BarStore", "OpenStoreFreeStuff"}},
+    {"Store-Rooms", {"BarStore", "OpenStoreRoom"}},
+    {"Store-Pets", {"BarStore", "OpenStorePets"}},
+    {"Store-Looks", {"BarStore", "OpenStoreCharacter"}},
+    {"Store-Events", {"BarStore", "OpenStoreEvents"}},
+    {"Store-Specials", {"BarStore", "OpenStoreSpecial"}},
+    {"Store-Bundles", {"BarStore", "OpenStoreBundle"}},
+    {"TimeTravel", {"BarTimeTravel"}},
+    {"Reinvest", {"BarTimeTravel", "OpenReinvest"}},
+    {"Tasks", {"BarTimeTravel", "OpenTasks"}},
+    {"Achievements", {"BarMenu", "OpenAchievements"}},
+    {"Achievements-scrolled", {"BarMenu", "OpenAchievements", "scroll AchievementsList 900"}},
+    {"Casino", {"BarMenu", "OpenCasino"}},
+    {"Casino-spinning", {"BarMenu", "OpenCasino", "CasinoStandard", "wait 0.3"}},
+    {"Casino-won", {"BarMenu", "OpenCasino", "CasinoStandard", "wait 6"}},
+    {"Social", {"BarMenu", "OpenSocial"}},
+    {"CloudSave", {"BarMenu", "OpenCloudSave"}},
+    {"CloudSave-list", {"BarMenu", "OpenCloudSave", "CloudSaveNow", "wait 2", "CloudList", "wait 1"}},
+    {"More", {"BarMenu", "OpenMore"}},
+    {"Settings", {"BarMenu", "OpenMore", "OpenMoreSettings"}},
+    {"Credits", {"BarMenu", "OpenMore", "OpenMoreSettings", "SettingsCredits", "wait 2"}},
+    {"Stats", {"BarMenu", "OpenMore", "OpenMoreStats"}},
+    {"Help", {"BarMenu", "OpenMore", "OpenMoreHelp"}},
+    {"Help-next", {"BarMenu", "OpenMore", "OpenMoreHelp", "HelpNext"}},
+    // Far on: money to spend, investments owned, a richer ladder and more of the map.
+    {"wealthy-Upgrades", {"wealthy", "BarUpgrades"}},
+    {"wealthy-Upgrades-DorOzevo", {"BarUpgrades", "SoftwareInfo"}},
+    {"wealthy-Investments", {"BarInvestments"}},
+    {"wealthy-Investments-detail", {"BarInvestments", "detail"}},
+    {"wealthy-TimeTravel", {"BarTimeTravel"}},
+    {"wealthy-Reinvest", {"BarTimeTravel", "OpenReinvest"}},
+    {"wealthy-Store-Pets", {"BarStore", "OpenStorePets"}},
+    {"wealthy-Store-Exchange", {"BarStore", "OpenStoreExchange"}},
+    {"Debug", {"developer", "BarMenu", "OpenMore", "OpenMoreDebug"}},
+};
 
 struct Shape {
   int width, height;
@@ -28,6 +90,8 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     folder_ = std::filesystem::path(root ? root : "tour") /
               (std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height));
     std::filesystem::create_directories(folder_);
+    cloud_ = Scratch();
+    UseConfig(Config(false));
   }
   void Shot(const std::string& name) {
     ++shots_;
@@ -49,24 +113,69 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
       Wait(0.8);
     }
   }
-  // Opens a phone app from the home screen and takes its picture.
-  void App(const std::string& icon) {
-    ClosePhone();
-    Tap("BarMenu");
-    Wait(1);
-    ASSERT_TRUE(Shows(icon)) << icon;
-    Tap(icon);
-    Wait(1.5);
-    Shot(icon.substr(4));
+  // One step of a stop on the phone (see kPhoneStops).
+  void Step(const std::string& step) {
+    std::istringstream words(step);
+    std::string verb;
+    words >> verb;
+    if (verb == "wait") {
+      double seconds = 0;
+      words >> seconds;
+      Wait(seconds);
+    } else if (verb == "scroll") {
+      std::string list;
+      float units = 0;
+      words >> list >> units;
+      Scroll(list, units);
+    } else if (verb == "back") {
+      Do({"back"});
+      Wait(1);
+    } else if (verb == "wealthy") {
+      Wealthy();
+    } else if (verb == "developer") {
+      Quit();
+      UseConfig(Config(true));
+      Start();
+    } else if (verb == "detail") {
+      {
+        Game::Running running(*driver().game());
+        AppInvestments::Instance()->FullView_Show(PanelMain::Instance()->gameDB()._dbInvestments.at(1));
+      }
+      Wait(1);
+      ASSERT_TRUE(Shows("FullViewBuy"));
+    } else {
+      ASSERT_TRUE(Shows(step)) << step;
+      Tap(step);
+      Wait(1.5);
+    }
   }
-  std::vector<std::string> ControlsStartingWith(const std::string& prefix) {
-    std::vector<std::string> names;
-    for (const auto& control : Look()["controls"])
-      if (control["name"].get<std::string>().starts_with(prefix) && !control["covered"].get<bool>())
-        names.push_back(control["name"]);
-    return names;
+  // Drags a list up by that many units in small moves, lets go and waits for it to settle.
+  void Scroll(const std::string& list, float units) {
+    nlohmann::json where;
+    const nlohmann::json screen = Look();
+    for (const auto& control : screen["controls"])
+      if (control["name"] == list) where = control;
+    ASSERT_FALSE(where.is_null()) << list;
+    const float x = where["x"], y = where["y"].get<float>() - where["h"].get<float>() / 4;
+    Do({"press", {x, y}});
+    for (int i = 1; i <= 10; ++i) Do({"move", {x, y + units * i / 10}});
+    Do({"release"});
+    Wait(2);
   }
-  std::filesystem::path folder_;
+  // The player comes back far on: money for the next version, investments owned, Fantasy grown enough to open
+  // Prehistoric.
+  void Wealthy() {
+    Quit();
+    Do({"set", "GHDAT_215", SavedDouble(2e14)});
+    for (int row = 1; row <= 4; ++row) Do({"set", "GHDAT_DBI_" + std::to_string(row) + "-108", 30 / row});
+    Do({"set", "GHDAT_E4-2", 72});
+    Start();
+  }
+  std::string Config(bool developer) const {
+    return "{\"cloud.folder\": \"" + cloud_.string() + "\"" + (developer ? ", \"developer.debugMenu\": true" : "") +
+           "}";
+  }
+  std::filesystem::path folder_, cloud_;
   int shots_ = 0;
 };
 
@@ -96,31 +205,16 @@ TEST_P(Tour, EveryScreenPopupStyleAndEra) {
   Do({"set", "GHDAT_2", 34});
   Start();
   Shot("play");
-  Tap("BarMenu");
-  Wait(1);
-  Shot("phone");
-  for (const char* bar : {"BarInvestments", "BarUpgrades", "BarStore", "BarTimeTravel"}) {
+  for (const Stop& stop : kPhoneStops) {
     ClosePhone();
-    Tap(bar);
-    Wait(1.5);
-    Shot(std::string(bar).substr(3));
+    PassPopups();
+    for (const std::string& step : stop.steps) Step(step);
+    Shot(stop.name);
   }
-  for (const char* folderApp : {"OpenReinvest", "OpenTasks"}) {
-    ClosePhone();
-    Tap("BarTimeTravel");
-    Wait(1);
-    Tap(folderApp);
-    Wait(1.5);
-    Shot(std::string(folderApp).substr(4));
-  }
-  for (const char* icon : {"OpenAchievements", "OpenCasino", "OpenSocial", "OpenCloudSave", "OpenMore"}) App(icon);
-  for (const std::string& icon : ControlsStartingWith("OpenMore")) {
-    if (icon == "OpenMore" || icon == "OpenMoreReddit" || icon == "OpenMoreMerch") continue;  // links leave the game
-    App("OpenMore");
-    Tap(icon);
-    Wait(1.5);
-    Shot(icon.substr(8));
-  }
+  ClosePhone();
+  Quit();
+  UseConfig(Config(false));
+  Start();
   ClosePhone();
 
   // Every popup style, with a close button, three buttons and a long text.
