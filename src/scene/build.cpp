@@ -4,6 +4,25 @@
 
 namespace gh {
 
+namespace {
+
+// A button's own colours, which its face shows while it is enabled; a disabled one shows grey.
+class ButtonPaint : public Component {
+ public:
+  theme::ButtonColours colours;
+
+  void Apply(Button& button) const {
+    const theme::ButtonColours& shown = button.enabled() ? colours : theme::kGreyButton;
+    if (Node* face = button.node().Find("Face"))
+      if (Box* box = face->Get<Box>()) {
+        box->SetColour(shown.face);
+        box->lip = shown.lip;
+      }
+  }
+};
+
+}  // namespace
+
 Panel& AddPanel(Node& parent, std::string name, const PanelSpec& spec) {
   Panel& panel = parent.AddChild(std::move(name)).Add<Panel>();
   panel.SetDepth(spec.depth);
@@ -57,6 +76,9 @@ Button& AddButton(Node& parent, std::string name, const ButtonSpec& spec) {
   Button& button = node.Add<Button>();
   button.SetSize(spec.size);
   button.SetDepth(spec.depth);
+  ButtonPaint& paint = node.Add<ButtonPaint>();
+  paint.colours = spec.colours;
+  button.EnabledChanged.Subscribe(paint, [&paint](Button& changed) { paint.Apply(changed); });
   AddBox(node, "Face",
          {.size = spec.size,
           .colour = spec.colours.face,
@@ -89,6 +111,11 @@ Button& AddButton(Node& parent, std::string name, const ButtonSpec& spec) {
 }
 
 void PaintButton(Button& button, const theme::ButtonColours& colours) {
+  if (ButtonPaint* paint = button.node().Get<ButtonPaint>()) {
+    paint->colours = colours;
+    paint->Apply(button);
+    return;
+  }
   if (Node* face = button.node().Find("Face"))
     if (Box* box = face->Get<Box>()) {
       box->SetColour(colours.face);

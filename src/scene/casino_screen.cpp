@@ -43,6 +43,8 @@ void BuildMainPage(Node& place, AppCasino& casino) {
   Node& page = place.AddChild("CasinoMainPage");
   casino._goMainPage = &page;
   AddSprite(page, "CasinoMainMachine", {.at = {0, 110}, .sprite = "SlotMachineBlue", .size = {230, 290}, .depth = 4});
+  // The machine's window shows the best of its prizes, waiting.
+  AddSprite(page, "CasinoMainReel", {.at = {0, 96}, .sprite = "Reel-GetDeraravuv3", .size = {84, 84}, .depth = 6});
   Button& standard = AddPageButton(page, "CasinoStandard", {.at = {0, -100}, .size = {340, 74}, .caption = ""}, casino,
                                    &AppCasino::Click_StandardSpin);
   casino._LabelStandardSpin = &AddLabel(standard.node(), "CasinoStandardCaption",

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "core/coin_source_type.h"
 #include "core/panel_main.h"
 #include "data/game_db.h"
 #include "economy/investments/app_investments.h"
@@ -22,10 +23,10 @@ constexpr const char* kStyles[] = {"Phone",   "Main",        "Stats",  "TallPhon
                                    "Rating",  "RoomUpgrade", "Debug",  "BundleOffer", "NoSkip",      "Input"};
 
 // Every page a player reaches in the phone, from the room with the phone closed. A step is a control to tap
-// (then a moment for it to open), "wait S", "scroll CONTROL UNITS" (a drag up the list, then time to settle),
-// "back", "wealthy" (the game is closed, made rich and far on, and opened again), "developer" (the same, with the
-// developer's menu switched on) or "detail" (the investment detail panel, which the game opens only from a scene
-// that holds it).
+// or a text on it (then a moment for it to open), "then" (first: the stop goes on from the last one's picture), "wait
+// S", "scroll CONTROL UNITS" (a drag up the list, then time to settle), "back", "wealthy" (the game is closed, made
+// rich and far on, and opened again), "developer" (the same, with the developer's menu switched on) or "detail" (the
+// investment detail panel, which the game opens only from a scene that holds it).
 struct Stop {
   const char* name;
   std::vector<std::string> steps;
@@ -55,11 +56,11 @@ const Stop kPhoneStops[] = {
     {"Achievements", {"BarMenu", "OpenAchievements"}},
     {"Achievements-scrolled", {"BarMenu", "OpenAchievements", "scroll AchievementsList 900"}},
     {"Casino", {"BarMenu", "OpenCasino"}},
-    {"Casino-spinning", {"BarMenu", "OpenCasino", "CasinoStandard", "wait 0.3"}},
-    {"Casino-won", {"BarMenu", "OpenCasino", "CasinoStandard", "wait 6"}},
+    {"Casino-standard", {"BarMenu", "OpenCasino", "CasinoStandard"}},
+    {"Casino-odds", {"BarMenu", "OpenCasino", "CasinoOddsButton"}},
     {"Social", {"BarMenu", "OpenSocial"}},
     {"CloudSave", {"BarMenu", "OpenCloudSave"}},
-    {"CloudSave-list", {"BarMenu", "OpenCloudSave", "CloudSaveNow", "wait 2", "CloudList", "wait 1"}},
+    {"CloudSave-list", {"BarMenu", "OpenCloudSave", "CloudSaveNow", "SAVE!", "wait 2", "CloudList"}},
     {"More", {"BarMenu", "OpenMore"}},
     {"Settings", {"BarMenu", "OpenMore", "OpenMoreSettings"}},
     {"Credits", {"BarMenu", "OpenMore", "OpenMoreSettings", "SettingsCredits", "wait 2"}},
@@ -75,6 +76,8 @@ const Stop kPhoneStops[] = {
     {"wealthy-Reinvest", {"BarTimeTravel", "OpenReinvest"}},
     {"wealthy-Store-Pets", {"BarStore", "OpenStorePets"}},
     {"wealthy-Store-Exchange", {"BarStore", "OpenStoreExchange"}},
+    {"wealthy-Casino-spinning", {"BarMenu", "OpenCasino", "CasinoStandard", "CasinoSpin", "YES!"}},
+    {"wealthy-Casino-won", {"then", "wait 6"}},
     {"Debug", {"developer", "BarMenu", "OpenMore", "OpenMoreDebug"}},
 };
 
@@ -118,7 +121,9 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     std::istringstream words(step);
     std::string verb;
     words >> verb;
-    if (verb == "wait") {
+    if (verb == "then") {
+      return;
+    } else if (verb == "wait") {
       double seconds = 0;
       words >> seconds;
       Wait(seconds);
@@ -144,7 +149,6 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
       Wait(1);
       ASSERT_TRUE(Shows("FullViewBuy"));
     } else {
-      ASSERT_TRUE(Shows(step)) << step;
       Tap(step);
       Wait(1.5);
     }
@@ -170,6 +174,12 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     for (int row = 1; row <= 4; ++row) Do({"set", "GHDAT_DBI_" + std::to_string(row) + "-108", 30 / row});
     Do({"set", "GHDAT_E4-2", 72});
     Start();
+    Game::Running running(*driver().game());
+    PanelMain::Instance()->VeriduviChange(CoinSourceType::IAPPack, 200);
+  }
+  // Waits out the achievement banners that a start with much achieved brings.
+  void PassBanners() {
+    for (int i = 0; i < 40 && Shows("AchievementBannerPlate"); ++i) Wait(1);
   }
   std::string Config(bool developer) const {
     return "{\"cloud.folder\": \"" + cloud_.string() + "\"" + (developer ? ", \"developer.debugMenu\": true" : "") +
@@ -203,11 +213,15 @@ TEST_P(Tour, EveryScreenPopupStyleAndEra) {
   Do({"set", "GHDAT_6", 0});
   Do({"set", "GHDAT_27", 3});
   Do({"set", "GHDAT_2", 34});
+  Do({"set", "GHDAT_83", 0});  // the credits' hidden Veriduvi already found: the credits show themselves
   Start();
   Shot("play");
   for (const Stop& stop : kPhoneStops) {
-    ClosePhone();
-    PassPopups();
+    if (stop.steps.front() != "then") {
+      ClosePhone();
+      PassPopups();
+      PassBanners();
+    }
     for (const std::string& step : stop.steps) Step(step);
     Shot(stop.name);
   }
