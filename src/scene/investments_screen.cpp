@@ -187,7 +187,7 @@ void BuildFullView(Node& page, AppInvestments& app) {
   app.labelFVLevelCost = &AddLabel(offline, "FullViewLevelCost",
                                    {.at = {0, 28},
                                     .size = {360, 30},
-                                    .text = "Up to level 5, each paid in Deraravuv",
+                                    .text = "Up to level 5, each paid in Veriduvi",
                                     .style = kFullViewNote,
                                     .depth = 4});
   Node& upgradeParent = offline.AddChild("FullViewUpgradeParent");

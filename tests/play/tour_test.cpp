@@ -70,6 +70,7 @@ const Stop kPhoneStops[] = {
     // Far on: money to spend, investments owned, a richer ladder and more of the map.
     {"wealthy-Upgrades", {"wealthy", "BarUpgrades"}},
     {"wealthy-Upgrades-DorOzevo", {"BarUpgrades", "SoftwareInfo"}},
+    {"wealthy-Upgrades-DorOzevo-last", {"then", "FullViewBuy", "wait 1"}},
     {"wealthy-Investments", {"BarInvestments"}},
     {"wealthy-Investments-detail", {"BarInvestments", "detail"}},
     {"wealthy-TimeTravel", {"BarTimeTravel"}},
@@ -166,11 +167,12 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     Do({"release"});
     Wait(2);
   }
-  // The player comes back far on: money for the next version, investments owned, Fantasy grown enough to open
-  // Prehistoric.
+  // The player comes back far on: money for the last version, investments owned, Veriduvi to spend, Fantasy grown
+  // enough to open Prehistoric.
   void Wealthy() {
     Quit();
-    Do({"set", "GHDAT_215", SavedDouble(2e14)});
+    Do({"set", "GHDAT_2", 71});  // one step below the last version
+    Do({"set", "GHDAT_215", SavedDouble(1e20)});
     for (int row = 1; row <= 4; ++row) Do({"set", "GHDAT_DBI_" + std::to_string(row) + "-108", 30 / row});
     Do({"set", "GHDAT_E4-2", 72});
     Start();

@@ -17,7 +17,7 @@ Color FillColour(const TextStyle& style, const TaggedChar& ch) {
   if (!ch.tagged) return style.color;
   const auto byte = [](float channel) { return static_cast<uint32_t>(std::lround(channel * 255)); };
   const uint32_t rgb = byte(ch.color.r) << 16 | byte(ch.color.g) << 8 | byte(ch.color.b);
-  Color shown = ch.color;
+  Color shown = ch.color.WithAlpha(1);
   for (const TagColour& entry : style.tagColours)
     if (entry.tag == rgb) shown = entry.shown;
   return shown.WithAlpha(shown.a * ch.color.a * style.color.a);
