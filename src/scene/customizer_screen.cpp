@@ -27,13 +27,14 @@ void AddArrow(Node& row, Avatar& avatar, const std::string& name, float x, const
 Node& AddRow(Node& card, Avatar& avatar, const char* name, float y, const char* title, const char* colour) {
   Node& row = card.AddChild(std::string(name) + "Row");
   row.SetPosition({0, y});
-  AddArrow(row, avatar, std::string(name) + "Left", -215, "<");
-  AddLabel(row, "Title", {.at = {-130, 0}, .size = {110, 40}, .text = title, .style = kRowLabel});
-  AddArrow(row, avatar, std::string(name) + "Right", -45, ">");
+  // Two groups, each kept a good margin inside the card.
+  AddArrow(row, avatar, std::string(name) + "Left", -200, "<");
+  AddLabel(row, "Title", {.at = {-128, 0}, .size = {92, 40}, .text = title, .style = kRowLabel});
+  AddArrow(row, avatar, std::string(name) + "Right", -56, ">");
   if (colour) {
-    AddArrow(row, avatar, std::string(name) + "Up", 45, "<");
-    AddLabel(row, "Colour", {.at = {130, 0}, .size = {110, 40}, .text = colour, .style = kRowLabel});
-    AddArrow(row, avatar, std::string(name) + "Down", 215, ">");
+    AddArrow(row, avatar, std::string(name) + "Up", 56, "<");
+    AddLabel(row, "Colour", {.at = {128, 0}, .size = {92, 40}, .text = colour, .style = kRowLabel});
+    AddArrow(row, avatar, std::string(name) + "Down", 200, ">");
   }
   return row;
 }

@@ -47,6 +47,7 @@ const Stop kPhoneStops[] = {
     {"Store-Rooms", {"BarStore", "OpenStoreRoom"}},
     {"Store-Pets", {"BarStore", "OpenStorePets"}},
     {"Store-Looks", {"BarStore", "OpenStoreCharacter"}},
+    {"Store-Looks-switched", {"then", "Gender", "HairRight", "ShirtDown", "HatRight"}},
     {"Store-Events", {"BarStore", "OpenStoreEvents"}},
     {"Store-Specials", {"BarStore", "OpenStoreSpecial"}},
     {"Store-Bundles", {"BarStore", "OpenStoreBundle"}},
@@ -54,6 +55,7 @@ const Stop kPhoneStops[] = {
     {"Reinvest", {"BarTimeTravel", "OpenReinvest"}},
     {"Tasks", {"BarTimeTravel", "OpenTasks"}},
     {"Achievements", {"BarMenu", "OpenAchievements"}},
+    {"Achievements-chosen", {"BarMenu", "OpenAchievements", "Achv_Item 025"}},
     {"Achievements-scrolled", {"BarMenu", "OpenAchievements", "scroll AchievementsList 900"}},
     {"Casino", {"BarMenu", "OpenCasino"}},
     {"Casino-standard", {"BarMenu", "OpenCasino", "CasinoStandard"}},
@@ -138,10 +140,12 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
       Wait(1);
     } else if (verb == "wealthy") {
       Wealthy();
+      PassBanners();
     } else if (verb == "developer") {
       Quit();
       UseConfig(Config(true));
       Start();
+      PassBanners();
     } else if (verb == "detail") {
       {
         Game::Running running(*driver().game());
@@ -172,7 +176,7 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
   void Wealthy() {
     Quit();
     Do({"set", "GHDAT_2", 71});  // one step below the last version
-    Do({"set", "GHDAT_215", SavedDouble(1e20)});
+    Do({"set", "GHDAT_215", SavedDouble(1e24)});
     for (int row = 1; row <= 4; ++row) Do({"set", "GHDAT_DBI_" + std::to_string(row) + "-108", 30 / row});
     Do({"set", "GHDAT_E4-2", 72});
     Start();
@@ -221,7 +225,7 @@ TEST_P(Tour, EveryScreenPopupStyleAndEra) {
   for (const Stop& stop : kPhoneStops) {
     if (stop.steps.front() != "then") {
       ClosePhone();
-      PassPopups();
+      for (int i = 0; i < 5; ++i) PassPopups();  // a new version can unlock a long run of items
       PassBanners();
     }
     for (const std::string& step : stop.steps) Step(step);
