@@ -55,7 +55,7 @@ const Stop kPhoneStops[] = {
     {"Reinvest", {"BarTimeTravel", "OpenReinvest"}},
     {"Tasks", {"BarTimeTravel", "OpenTasks"}},
     {"Achievements", {"BarMenu", "OpenAchievements"}},
-    {"Achievements-chosen", {"BarMenu", "OpenAchievements", "Achv_Item 025"}},
+    {"Achievements-chosen", {"BarMenu", "OpenAchievements", "Achv_Item 025", "YAY!"}},
     {"Achievements-scrolled", {"BarMenu", "OpenAchievements", "scroll AchievementsList 900"}},
     {"Casino", {"BarMenu", "OpenCasino"}},
     {"Casino-standard", {"BarMenu", "OpenCasino", "CasinoStandard"}},
