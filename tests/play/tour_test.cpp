@@ -224,8 +224,8 @@ TEST_P(Tour, EveryScreenPopupStyleAndEra) {
   Shot("play");
   for (const Stop& stop : kPhoneStops) {
     if (stop.steps.front() != "then") {
-      ClosePhone();
       for (int i = 0; i < 5; ++i) PassPopups();  // a new version can unlock a long run of items
+      ClosePhone();
       PassBanners();
     }
     for (const std::string& step : stop.steps) Step(step);
