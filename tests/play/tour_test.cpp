@@ -72,16 +72,18 @@ const Stop kPhoneStops[] = {
     // Far on: money to spend, investments owned, a richer ladder and more of the map.
     {"wealthy-Upgrades", {"wealthy", "BarUpgrades"}},
     {"wealthy-Upgrades-DorOzevo", {"BarUpgrades", "SoftwareInfo"}},
-    {"wealthy-Upgrades-DorOzevo-last", {"then", "FullViewBuy", "wait 1"}},
     {"wealthy-Investments", {"BarInvestments"}},
     {"wealthy-Investments-detail", {"BarInvestments", "detail"}},
     {"wealthy-TimeTravel", {"BarTimeTravel"}},
-    {"wealthy-Reinvest", {"BarTimeTravel", "OpenReinvest"}},
     {"wealthy-Store-Pets", {"BarStore", "OpenStorePets"}},
     {"wealthy-Store-Exchange", {"BarStore", "OpenStoreExchange"}},
     {"wealthy-Casino-spinning", {"BarMenu", "OpenCasino", "CasinoStandard", "CasinoSpin", "YES!"}},
     {"wealthy-Casino-won", {"then", "wait 6"}},
+    // The last version, whose unlocks come one after another until the game is started again.
+    {"wealthy-Upgrades-DorOzevo-last", {"BarUpgrades", "SoftwareInfo", "FullViewBuy", "wait 1"}},
     {"Debug", {"developer", "BarMenu", "OpenMore", "OpenMoreDebug"}},
+    {"Upgrades-at-the-top", {"BarUpgrades"}},
+    {"Reinvest-at-the-top", {"BarTimeTravel", "OpenReinvest"}},
 };
 
 struct Shape {
@@ -223,7 +225,8 @@ TEST_P(Tour, EveryScreenPopupStyleAndEra) {
   Start();
   Shot("play");
   for (const Stop& stop : kPhoneStops) {
-    if (stop.steps.front() != "then") {
+    const std::string& first = stop.steps.front();
+    if (first != "then" && first != "developer") {
       for (int i = 0; i < 5; ++i) PassPopups();  // a new version can unlock a long run of items
       ClosePhone();
       PassBanners();
