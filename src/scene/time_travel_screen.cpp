@@ -67,7 +67,7 @@ void BuildCard(Node& card, Handle<AppTimeTravel> app) {
   Node& body = card.AddChild("Body");
   // The current era's card stands in a gold frame with a star on its band, and says so where the others offer
   // to travel.
-  Sprite& selected = AddSliced(body, "Here", "ListRow", {}, kCard + Vec2{14, 14}, 0);
+  Sprite& selected = AddSliced(body, "Here", "ListRow", {}, kCard + Vec2{14, 14}, 1);  // over the page, under the card
   selected.SetColour(theme::kGold);
   item.sprSelected = &selected;
   AddSprite(selected.node(), "HereStar",

@@ -72,7 +72,7 @@ const Stop kPhoneStops[] = {
     // Far on: money to spend, investments owned, a richer ladder and more of the map.
     {"wealthy-Upgrades", {"wealthy", "BarUpgrades"}},
     {"wealthy-Upgrades-DorOzevo", {"BarUpgrades", "SoftwareInfo"}},
-    {"wealthy-Investments", {"BarInvestments"}},
+    {"wealthy-Investments", {"BarInvestments", "scroll InvestmentsList -1500"}},
     {"wealthy-Investments-detail", {"BarInvestments", "detail"}},
     {"wealthy-TimeTravel", {"BarTimeTravel"}},
     {"wealthy-Store-Pets", {"BarStore", "OpenStorePets"}},
