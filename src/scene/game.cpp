@@ -19,6 +19,7 @@
 #include "engine/base/number_culture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text_engine.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
 #include "events/calendar_rewards.h"
@@ -241,6 +242,7 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
 
 void Game::Draw(Renderer& renderer) {
   Running running(*this);
+  renderer.Text().SetTagColours(&theme::TagColoursFor);
   sprites_->Register(renderer);
   ui_->Draw(renderer);
 }

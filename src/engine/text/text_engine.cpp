@@ -45,6 +45,7 @@ struct TextEngine::Impl {
   SDL_Renderer* renderer = nullptr;
   FontFiles files;
   float pixelsPerUnit = 1;
+  TagColoursForInk tagColours = nullptr;
   std::vector<uint8_t> data[kWeights];
   bool reported[kWeights] = {false, false};
   std::map<std::tuple<int, int, int>, TTF_Font*> fonts;
@@ -180,8 +181,15 @@ void TextEngine::SetPixelsPerUnit(float pixelsPerUnit) { _impl->pixelsPerUnit = 
 float TextEngine::PixelsPerUnit() const { return _impl->pixelsPerUnit; }
 
 TextLayout TextEngine::Layout(std::string_view text, const TextStyle& style, Vec2 maxSize, TextOverflow overflow) {
+  if (style.tagColours.empty() && _impl->tagColours) {
+    TextStyle chosen = style;
+    chosen.tagColours = _impl->tagColours(style.color);
+    return TextLayouter::Layout(*this, text, chosen, maxSize, overflow, _impl->pixelsPerUnit);
+  }
   return TextLayouter::Layout(*this, text, style, maxSize, overflow, _impl->pixelsPerUnit);
 }
+
+void TextEngine::SetTagColours(TagColoursForInk choose) { _impl->tagColours = choose; }
 
 LineMetrics TextEngine::Line(FontWeight weight, int pixelSize) {
   TTF_Font* font = _impl->Font(weight, pixelSize, 0);
