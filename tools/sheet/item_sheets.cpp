@@ -1,0 +1,302 @@
+#include "sheet/item_sheets.h"
+
+#include <fmt/format.h>
+#include <glib.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "bake/image.h"
+#include "bake/svg_renderer.h"
+#include "bake/thread_pool.h"
+#include "engine/assets/atlas_index.h"
+
+namespace gh::sheet {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr int kPicture = 200;  // the square an item is fitted into, in pixels
+constexpr int kCellWidth = 216;
+constexpr int kCellHeight = 258;
+constexpr int kGap = 10;
+constexpr int kTitle = 48;
+constexpr int kColumns = 8;
+constexpr double kMargin = 3;  // room units around the slot's area
+
+// A box in room units, y up.
+struct Area {
+  double left, bottom, right, top;
+  Area Union(const Area& other) const {
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+  }
+};
+
+// What each slot's items keep within; a room, the part of it that shows between the bars.
+std::optional<Area> SlotArea(const std::string& slot) {
+  static const std::map<std::string, Area> areas{
+      {"Room", {-67.5, -91, 67.5, 88}},  {"Poster", {-40, 38, -4, 86}},       {"Picture Frame", {4, 50, 28, 84}},
+      {"Bookcase", {-67, -10, -26, 66}}, {"Lamp", {44, -14, 67, 40}},         {"Desk/Chair", {-27, -43, 30, 16}},
+      {"Computer", {-16, -18, 26, 18}},  {"Side Desk", {-64, -60, -28, -18}}, {"Pet Bed", {-62, -82, -22, -60}},
+  };
+  auto found = areas.find(slot);
+  if (found == areas.end()) return std::nullopt;
+  return found->second;
+}
+
+struct EventGroup {
+  int level;
+  const char* title;
+};
+constexpr EventGroup kEvents[] = {
+    {-500, "Christmas 2015"}, {-501, "Valentine's 2016"}, {-502, "Easter 2016"},     {-503, "Christmas 2016"},
+    {-504, "Halloween 2017"}, {-505, "Christmas 2017"},   {-506, "Summerfest 2018"}, {-507, "Halloween 2018"},
+    {-508, "Christmas 2018"}, {-509, "Valentine's 2019"}, {-510, "Halloween 2019"},  {-511, "Christmas 2019"},
+    {-512, "Halloween 2020"}, {-513, "Christmas 2020"},
+};
+constexpr const char* kEras[] = {"Modern", "Prehistoric", "Futuretopia", "Fantasy"};
+constexpr int kArcade = -1000000;
+
+std::string FileName(std::string title) {
+  std::string name;
+  for (char c : title) {
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      name += char(std::tolower(static_cast<unsigned char>(c)));
+    else if (c == ' ' && !name.empty() && name.back() != '-')
+      name += '-';
+  }
+  return name;
+}
+
+std::string Escaped(const std::string& text) {
+  gchar* escaped = g_markup_escape_text(text.c_str(), -1);
+  std::string result = escaped;
+  g_free(escaped);
+  return result;
+}
+
+std::string Base64(const std::vector<uint8_t>& bytes) {
+  gchar* text = g_base64_encode(bytes.data(), bytes.size());
+  std::string result = text;
+  g_free(text);
+  return result;
+}
+
+// The atlas pages of one sheet, each read once.
+class Pages {
+ public:
+  explicit Pages(const AtlasIndex& index) : _index(index) {}
+
+  // The sprite's pixels as a PNG, or nothing when its page cannot be read.
+  std::optional<std::vector<uint8_t>> Cut(const AtlasSprite& sprite, std::string& error) {
+    auto& page = _pages[sprite.page];
+    if (!page.pixels) {
+      const std::string& file = _index.pages.at(size_t(sprite.page)).file;
+      int channels = 0;
+      page.pixels.reset(stbi_load(file.c_str(), &page.width, &page.height, &channels, 4));
+      if (!page.pixels) {
+        error = file + ": cannot be read";
+        return std::nullopt;
+      }
+    }
+    if (sprite.x < 0 || sprite.y < 0 || sprite.x + sprite.w > page.width || sprite.y + sprite.h > page.height) {
+      error = "lies outside its page";
+      return std::nullopt;
+    }
+    bake::Image cut(sprite.w, sprite.h);
+    for (int y = 0; y < sprite.h; ++y)
+      std::copy_n(page.pixels.get() + (size_t(sprite.y + y) * page.width + sprite.x) * 4, size_t(sprite.w) * 4,
+                  cut.At(0, y));
+    return cut.EncodePng();
+  }
+
+ private:
+  struct Page {
+    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
+    int width = 0;
+    int height = 0;
+  };
+  const AtlasIndex& _index;
+  std::map<int, Page> _pages;
+};
+
+const AtlasSprite* FindSprite(const AtlasIndex& index, const std::string& name) {
+  if (const AtlasSprite* sprite = index.Find(name)) return sprite;
+  return index.Find(name + "00");  // an animation stands in its first frame
+}
+
+double Number(const Json& object, const char* key) {
+  auto found = object.find(key);
+  return found != object.end() && found->is_number() ? found->get<double>() : 0.0;
+}
+
+// One item's cell: its parts drawn in room units (SVG's y down) over its slot's area, and what went wrong.
+std::string ItemCell(const DB_RoomUpgradesRow& row, const AtlasIndex& index, Pages& pages, int x, int y,
+                     std::vector<std::string>& faults) {
+  const std::string who = fmt::format("ID_{} {}", row._ID, row._Name);
+  std::string parts;
+  Json layout = Json::parse(row._Data, nullptr, false);
+  const Json* parent = layout.is_object() && layout.contains("parent") ? &layout["parent"] : nullptr;
+  if (!parent || !parent->is_object()) faults.push_back(who + ": its layout does not decode");
+  const double px = parent ? Number(*parent, "xPos") : 0, py = parent ? Number(*parent, "yPos") : 0;
+  std::optional<Area> area = SlotArea(row._SlotName);
+  Area bounds = area.value_or(Area{px - 10, py - 10, px + 10, py + 10});
+  bool drawn = false;
+
+  std::vector<const Json*> children;
+  if (layout.is_object() && layout.contains("children") && layout["children"].is_array())
+    for (const Json& child : layout["children"])
+      if (child.is_object()) children.push_back(&child);
+  std::stable_sort(children.begin(), children.end(),
+                   [](const Json* a, const Json* b) { return Number(*a, "depth") < Number(*b, "depth"); });
+  for (const Json* child : children) {
+    const std::string name = child->value("spritename", "");
+    if (name.empty()) continue;
+    const AtlasSprite* sprite = FindSprite(index, name);
+    std::string error = "is not in the atlas";
+    auto png = sprite ? pages.Cut(*sprite, error) : std::nullopt;
+    if (!png) {
+      faults.push_back(fmt::format("{}: sprite '{}' {}", who, name, error));
+      continue;
+    }
+    const double ax = px + Number(*child, "xPos"), ay = py + Number(*child, "yPos");
+    const bool flip = child->value("flipH", false);
+    const double left = flip ? ax - (sprite->width - sprite->pivotX) : ax - sprite->pivotX;
+    const double bottom = ay - sprite->pivotY;
+    bounds = bounds.Union({left, bottom, left + sprite->width, bottom + sprite->height});
+    parts += fmt::format(
+        "<image x='{:.3f}' y='{:.3f}' width='{:.3f}' height='{:.3f}' preserveAspectRatio='none'{} "
+        "href='data:image/png;base64,{}'/>",
+        left, -(bottom + sprite->height), sprite->width, sprite->height,
+        flip ? fmt::format(" transform='translate({:.3f} 0) scale(-1 1)'", 2 * left + sprite->width) : "",
+        Base64(*png));
+    drawn = true;
+  }
+
+  // A square view of the area and whatever stands past it.
+  double width = bounds.right - bounds.left + 2 * kMargin, height = bounds.top - bounds.bottom + 2 * kMargin;
+  double side = std::max(width, height);
+  double viewX = (bounds.left + bounds.right - side) / 2, viewY = -(bounds.top + bounds.bottom + side) / 2;
+  double line = side / kPicture;  // one pixel, in room units
+  std::string cell = fmt::format(
+      "<rect x='{}' y='{}' width='{}' height='{}' rx='8' fill='#f7f5f9' stroke='#d6d1de'/>"
+      "<svg x='{}' y='{}' width='{}' height='{}' viewBox='{:.3f} {:.3f} {:.3f} {:.3f}' overflow='hidden'>",
+      x, y, kCellWidth, kCellHeight, x + (kCellWidth - kPicture) / 2, y + 8, kPicture, kPicture, viewX, viewY, side,
+      side);
+  if (area)
+    cell += fmt::format(
+        "<rect x='{:.3f}' y='{:.3f}' width='{:.3f}' height='{:.3f}' fill='#ebe7f0' stroke='#9a90ad' "
+        "stroke-width='{:.3f}' stroke-dasharray='{:.3f} {:.3f}'/>",
+        area->left, -area->top, area->right - area->left, area->top - area->bottom, line * 1.5, line * 6, line * 4);
+  cell += parts;
+  // Where the item stands.
+  cell += fmt::format(
+      "<path d='M{0:.3f} {1:.3f}h{2:.3f}M{3:.3f} {4:.3f}v{2:.3f}' stroke='#e0457b' "
+      "stroke-width='{5:.3f}' stroke-linecap='round'/>",
+      px - 4 * line, -py, 8 * line, px, -py - 4 * line, line * 1.5);
+  if (!drawn)
+    cell += fmt::format(
+        "<path d='M{0:.3f} {1:.3f}l{2:.3f} {2:.3f}M{0:.3f} {3:.3f}l{2:.3f} {4:.3f}' stroke='#e03c3c' "
+        "stroke-width='{5:.3f}'/>",
+        viewX + side / 4, viewY + side / 4, side / 2, viewY + side * 3 / 4, -side / 2, line * 6);
+  cell += "</svg>";
+  const std::string caption = row._Name;
+  double size = std::min(14.0, (kCellWidth - 10) / (0.6 * std::max<size_t>(1, caption.size())));
+  cell += fmt::format(
+      "<text x='{0}' y='{1}' text-anchor='middle' font-family=\"'M PLUS 2'\" font-weight='800' font-size='{2:.1f}' "
+      "fill='#2b2140'>{3}</text>"
+      "<text x='{0}' y='{4}' text-anchor='middle' font-family=\"'M PLUS 2'\" font-weight='500' font-size='12' "
+      "fill='#6b6280'>ID_{5} · {6}</text>",
+      x + kCellWidth / 2.0, y + kPicture + 28, size, Escaped(caption), y + kPicture + 44, row._ID,
+      Escaped(row._SlotName));
+  return cell;
+}
+
+std::optional<AtlasIndex> LoadIndex(const fs::path& assets, const char* atlas, std::vector<std::string>& faults) {
+  std::string error;
+  const fs::path file = assets / "atlases" / (std::string(atlas) + ".json");
+  auto index = AtlasIndex::Load(file, error);
+  if (!index) faults.push_back(fmt::format("{}: {}", file.string(), error));
+  return index;
+}
+
+}  // namespace
+
+std::vector<ItemGroup> ItemSheets::Groups(const std::vector<DB_RoomUpgradesRow>& rows) {
+  std::vector<ItemGroup> groups;
+  for (size_t era = 0; era < std::size(kEras); ++era)
+    groups.push_back({fmt::format("era{}-{}.png", era + 1, FileName(kEras[era])), kEras[era], {}});
+  for (size_t event = 0; event < std::size(kEvents); ++event)
+    groups.push_back(
+        {fmt::format("event{:02}-{}.png", event + 1, FileName(kEvents[event].title)), kEvents[event].title, {}});
+  groups.push_back({"arcade.png", "Arcade", {}});
+  groups.push_back({"other.png", "Other", {}});
+  const size_t events = std::size(kEras), arcade = events + std::size(kEvents), other = arcade + 1;
+  for (const DB_RoomUpgradesRow& row : rows) {
+    if (row._SlotName == "Pet" || row._Data.empty()) continue;
+    size_t group = other;
+    if (row._Level == kArcade)
+      group = arcade;
+    else if (row._Level <= kEvents[0].level && row._Level >= kEvents[std::size(kEvents) - 1].level)
+      group = events + size_t(kEvents[0].level - row._Level);
+    else if (row._Era >= 1 && row._Era <= int(std::size(kEras)))
+      group = size_t(row._Era - 1);
+    groups[group].rows.push_back(&row);
+  }
+  std::erase_if(groups, [](const ItemGroup& group) { return group.rows.empty(); });
+  return groups;
+}
+
+std::vector<std::string> ItemSheets::Draw(const std::vector<ItemGroup>& groups, const fs::path& assets,
+                                          const fs::path& out, int jobs) {
+  std::vector<std::string> faults;
+  auto items = LoadIndex(assets, "room_items", faults), rooms = LoadIndex(assets, "backdrops", faults);
+  if (!items || !rooms) return faults;
+  std::error_code code;
+  fs::create_directories(out, code);
+  if (code) return {out.string() + ": " + code.message()};
+
+  std::mutex mutex;
+  bake::ThreadPool pool(jobs);
+  for (const ItemGroup& group : groups) {
+    pool.Submit([&, group = &group] {
+      std::vector<std::string> found;
+      Pages itemPages(*items), roomPages(*rooms);
+      const int columns = std::clamp(int(group->rows.size()), 1, kColumns);
+      const int lines = (int(group->rows.size()) + columns - 1) / columns;
+      const int width = kGap + columns * (kCellWidth + kGap), height = kTitle + lines * (kCellHeight + kGap);
+      std::string svg = fmt::format(
+          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {0} {1}' width='{0}' height='{1}'>"
+          "<rect width='{0}' height='{1}' fill='#dcd8e2'/>"
+          "<text x='{2}' y='32' font-family=\"'M PLUS 2'\" font-weight='800' font-size='22' fill='#2b2140'>{3}"
+          " <tspan font-weight='500' font-size='15'>{4} items</tspan></text>",
+          width, height, kGap, Escaped(group->title), group->rows.size());
+      for (size_t i = 0; i < group->rows.size(); ++i) {
+        const DB_RoomUpgradesRow& row = *group->rows[i];
+        const bool room = row._SlotName == "Room";
+        svg += ItemCell(row, room ? *rooms : *items, room ? roomPages : itemPages,
+                        kGap + int(i % columns) * (kCellWidth + kGap), kTitle + int(i / columns) * (kCellHeight + kGap),
+                        found);
+      }
+      svg += "</svg>";
+      std::string error;
+      const fs::path png = out / group->file;
+      auto image = bake::SvgRenderer::Render(svg, "", width, height, {0, 0, double(width), double(height)}, error);
+      if (!image || !image->WritePng(png, error)) found.push_back(png.string() + ": " + error);
+      std::lock_guard lock(mutex);
+      faults.insert(faults.end(), found.begin(), found.end());
+    });
+  }
+  pool.Wait();
+  std::sort(faults.begin(), faults.end());
+  return faults;
+}
+
+}  // namespace gh::sheet

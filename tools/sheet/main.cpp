@@ -1,0 +1,58 @@
+// glimmerhoard-sheet: draws a contact sheet of the room items per era, per event group and for the Arcade pack, from
+// what the baker wrote.
+//   glimmerhoard-sheet --assets build/assets --out sheets [--only WORD | --rows ID,ID...] [--split N] [--jobs N]
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <thread>
+
+#include "data/room_items/db_room_upgrades.h"
+#include "sheet/item_sheets.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Draws contact sheets of Glimmerhoard's room items from the baked atlases."};
+  std::string assets, out, only;
+  std::vector<int> picked;
+  size_t split = 0;
+  int jobs = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  app.add_option("--assets", assets, "the baked assets (atlases/ inside)")->required();
+  app.add_option("--out", out, "the folder the sheets go to")->required();
+  app.add_option("--only", only, "draw only the sheets whose file name holds this word");
+  app.add_option("--rows", picked, "draw these rows, by id, on one sheet: rows.png")->delimiter(',');
+  app.add_option("--split", split, "at most this many items a sheet, the rest on further sheets (name-2.png, ...)");
+  app.add_option("--jobs", jobs, "how many sheets to draw at once")->check(CLI::Range(1, 64));
+  CLI11_PARSE(app, argc, argv);
+
+  auto groups = gh::sheet::ItemSheets::Groups(gh::DB_RoomUpgrades::Instance().Rows);
+  std::erase_if(groups, [&](const auto& group) { return group.file.find(only) == std::string::npos; });
+  if (!picked.empty()) {
+    gh::sheet::ItemGroup rows{"rows.png", "Rows", {}};
+    for (int id : picked)
+      for (const auto& group : groups)
+        for (const auto* row : group.rows)
+          if (row->_ID == id) rows.rows.push_back(row);
+    groups = {rows};
+  }
+  if (groups.empty() || groups.front().rows.empty()) {
+    fmt::print(stderr, "no sheet holds what was asked for\n");
+    return 2;
+  }
+  if (split > 0) {
+    std::vector<gh::sheet::ItemGroup> pages;
+    for (const auto& group : groups) {
+      for (size_t first = 0, page = 1; first < group.rows.size(); first += split, ++page) {
+        auto& part = pages.emplace_back(group);
+        part.rows.assign(group.rows.begin() + long(first),
+                         group.rows.begin() + long(std::min(first + split, group.rows.size())));
+        if (group.rows.size() <= split) continue;
+        part.file.insert(part.file.size() - 4, fmt::format("-{}", page));
+        part.title += fmt::format(" ({})", page);
+      }
+    }
+    groups = std::move(pages);
+  }
+  auto faults = gh::sheet::ItemSheets::Draw(groups, assets, out, jobs);
+  for (const auto& fault : faults) fmt::print(stderr, "error: {}\n", fault);
+  for (const auto& group : groups) fmt::print("{}/{}: {} items\n", out, group.file, group.rows.size());
+  return faults.empty() ? 0 : 1;
+}
