@@ -22,9 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-constexpr int kPicture = 200;  // the square an item is fitted into, in pixels
-constexpr int kCellWidth = 216;
-constexpr int kCellHeight = 258;
+// A cell: the square an item is fitted into, in pixels, with room around it for its caption.
+struct CellSize {
+  int picture;
+  int Width() const { return picture + 16; }
+  int Height() const { return picture + 58; }
+};
 constexpr int kGap = 10;
 constexpr int kTitle = 48;
 constexpr int kColumns = 8;
@@ -137,41 +140,64 @@ double Number(const Json& object, const char* key) {
   return found != object.end() && found->is_number() ? found->get<double>() : 0.0;
 }
 
-// One item's cell: its parts drawn in room units (SVG's y down) over its slot's area, and what went wrong.
-std::string ItemCell(const DB_RoomUpgradesRow& row, const AtlasIndex& index, Pages& pages, int x, int y,
-                     std::vector<std::string>& faults) {
+// A part of an item's layout, at its place in the room.
+struct Part {
+  const Json* spec;
+  double x, y;  // where the layout's parent stands
+  std::string who;
+};
+
+// The parts of a row's layout; the layout itself is kept in `layouts`.
+std::vector<Part> PartsOf(const DB_RoomUpgradesRow& row, std::vector<std::unique_ptr<Json>>& layouts,
+                          std::vector<std::string>& faults) {
   const std::string who = fmt::format("ID_{} {}", row._ID, row._Name);
-  std::string parts;
-  Json layout = Json::parse(row._Data, nullptr, false);
+  const Json& layout = *layouts.emplace_back(std::make_unique<Json>(Json::parse(row._Data, nullptr, false)));
   const Json* parent = layout.is_object() && layout.contains("parent") ? &layout["parent"] : nullptr;
-  if (!parent || !parent->is_object()) faults.push_back(who + ": its layout does not decode");
-  const double px = parent ? Number(*parent, "xPos") : 0, py = parent ? Number(*parent, "yPos") : 0;
+  if (!parent || !parent->is_object()) {
+    faults.push_back(who + ": its layout does not decode");
+    return {};
+  }
+  std::vector<Part> parts;
+  if (layout.contains("children") && layout["children"].is_array())
+    for (const Json& child : layout["children"])
+      if (child.is_object()) parts.push_back({&child, Number(*parent, "xPos"), Number(*parent, "yPos"), who});
+  return parts;
+}
+
+// One item's cell: its parts, and those of `with`, drawn in room units (SVG's y down) over its slot's area, and what
+// went wrong.
+std::string ItemCell(const DB_RoomUpgradesRow& row, const DB_RoomUpgradesRow* with, const AtlasIndex& index,
+                     Pages& pages, CellSize size, int x, int y, std::vector<std::string>& faults) {
+  const int kPicture = size.picture, kCellWidth = size.Width(), kCellHeight = size.Height();
+  std::vector<std::unique_ptr<Json>> layouts;
+  std::vector<Part> parts = PartsOf(row, layouts, faults);
+  const double px = parts.empty() ? 0 : parts.front().x, py = parts.empty() ? 0 : parts.front().y;
+  if (with && with != &row)
+    for (Part& part : PartsOf(*with, layouts, faults)) parts.push_back(std::move(part));
   std::optional<Area> area = SlotArea(row._SlotName);
   Area bounds = area.value_or(Area{px - 10, py - 10, px + 10, py + 10});
+  std::string images;
   bool drawn = false;
 
-  std::vector<const Json*> children;
-  if (layout.is_object() && layout.contains("children") && layout["children"].is_array())
-    for (const Json& child : layout["children"])
-      if (child.is_object()) children.push_back(&child);
-  std::stable_sort(children.begin(), children.end(),
-                   [](const Json* a, const Json* b) { return Number(*a, "depth") < Number(*b, "depth"); });
-  for (const Json* child : children) {
-    const std::string name = child->value("spritename", "");
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const Part& a, const Part& b) { return Number(*a.spec, "depth") < Number(*b.spec, "depth"); });
+  for (const Part& part : parts) {
+    const Json& child = *part.spec;
+    const std::string name = child.value("spritename", "");
     if (name.empty()) continue;
     const AtlasSprite* sprite = FindSprite(index, name);
     std::string error = "is not in the atlas";
     auto png = sprite ? pages.Cut(*sprite, error) : std::nullopt;
     if (!png) {
-      faults.push_back(fmt::format("{}: sprite '{}' {}", who, name, error));
+      faults.push_back(fmt::format("{}: sprite '{}' {}", part.who, name, error));
       continue;
     }
-    const double ax = px + Number(*child, "xPos"), ay = py + Number(*child, "yPos");
-    const bool flip = child->value("flipH", false);
+    const double ax = part.x + Number(child, "xPos"), ay = part.y + Number(child, "yPos");
+    const bool flip = child.value("flipH", false);
     const double left = flip ? ax - (sprite->width - sprite->pivotX) : ax - sprite->pivotX;
     const double bottom = ay - sprite->pivotY;
     bounds = bounds.Union({left, bottom, left + sprite->width, bottom + sprite->height});
-    parts += fmt::format(
+    images += fmt::format(
         "<image x='{:.3f}' y='{:.3f}' width='{:.3f}' height='{:.3f}' preserveAspectRatio='none'{} "
         "href='data:image/png;base64,{}'/>",
         left, -(bottom + sprite->height), sprite->width, sprite->height,
@@ -195,7 +221,7 @@ std::string ItemCell(const DB_RoomUpgradesRow& row, const AtlasIndex& index, Pag
         "<rect x='{:.3f}' y='{:.3f}' width='{:.3f}' height='{:.3f}' fill='#ebe7f0' stroke='#9a90ad' "
         "stroke-width='{:.3f}' stroke-dasharray='{:.3f} {:.3f}'/>",
         area->left, -area->top, area->right - area->left, area->top - area->bottom, line * 1.5, line * 6, line * 4);
-  cell += parts;
+  cell += images;
   // Where the item stands.
   cell += fmt::format(
       "<path d='M{0:.3f} {1:.3f}h{2:.3f}M{3:.3f} {4:.3f}v{2:.3f}' stroke='#e0457b' "
@@ -208,13 +234,13 @@ std::string ItemCell(const DB_RoomUpgradesRow& row, const AtlasIndex& index, Pag
         viewX + side / 4, viewY + side / 4, side / 2, viewY + side * 3 / 4, -side / 2, line * 6);
   cell += "</svg>";
   const std::string caption = row._Name;
-  double size = std::min(14.0, (kCellWidth - 10) / (0.6 * std::max<size_t>(1, caption.size())));
+  double font = std::min(14.0, (kCellWidth - 10) / (0.6 * std::max<size_t>(1, caption.size())));
   cell += fmt::format(
       "<text x='{0}' y='{1}' text-anchor='middle' font-family=\"'M PLUS 2'\" font-weight='800' font-size='{2:.1f}' "
       "fill='#2b2140'>{3}</text>"
       "<text x='{0}' y='{4}' text-anchor='middle' font-family=\"'M PLUS 2'\" font-weight='500' font-size='12' "
       "fill='#6b6280'>ID_{5} · {6}</text>",
-      x + kCellWidth / 2.0, y + kPicture + 28, size, Escaped(caption), y + kPicture + 44, row._ID,
+      x + kCellWidth / 2.0, y + kPicture + 28, font, Escaped(caption), y + kPicture + 44, row._ID,
       Escaped(row._SlotName));
   return cell;
 }
@@ -255,7 +281,8 @@ std::vector<ItemGroup> ItemSheets::Groups(const std::vector<DB_RoomUpgradesRow>&
 }
 
 std::vector<std::string> ItemSheets::Draw(const std::vector<ItemGroup>& groups, const fs::path& assets,
-                                          const fs::path& out, int jobs) {
+                                          const fs::path& out, int jobs, int picture, const DB_RoomUpgradesRow* with) {
+  const CellSize size{picture};
   std::vector<std::string> faults;
   auto items = LoadIndex(assets, "room_items", faults), rooms = LoadIndex(assets, "backdrops", faults);
   if (!items || !rooms) return faults;
@@ -271,7 +298,7 @@ std::vector<std::string> ItemSheets::Draw(const std::vector<ItemGroup>& groups, 
       Pages itemPages(*items), roomPages(*rooms);
       const int columns = std::clamp(int(group->rows.size()), 1, kColumns);
       const int lines = (int(group->rows.size()) + columns - 1) / columns;
-      const int width = kGap + columns * (kCellWidth + kGap), height = kTitle + lines * (kCellHeight + kGap);
+      const int width = kGap + columns * (size.Width() + kGap), height = kTitle + lines * (size.Height() + kGap);
       std::string svg = fmt::format(
           "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {0} {1}' width='{0}' height='{1}'>"
           "<rect width='{0}' height='{1}' fill='#dcd8e2'/>"
@@ -281,9 +308,9 @@ std::vector<std::string> ItemSheets::Draw(const std::vector<ItemGroup>& groups, 
       for (size_t i = 0; i < group->rows.size(); ++i) {
         const DB_RoomUpgradesRow& row = *group->rows[i];
         const bool room = row._SlotName == "Room";
-        svg += ItemCell(row, room ? *rooms : *items, room ? roomPages : itemPages,
-                        kGap + int(i % columns) * (kCellWidth + kGap), kTitle + int(i / columns) * (kCellHeight + kGap),
-                        found);
+        svg += ItemCell(row, room ? nullptr : with, room ? *rooms : *items, room ? roomPages : itemPages, size,
+                        kGap + int(i % columns) * (size.Width() + kGap),
+                        kTitle + int(i / columns) * (size.Height() + kGap), found);
       }
       svg += "</svg>";
       std::string error;

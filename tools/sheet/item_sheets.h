@@ -25,9 +25,12 @@ class ItemSheets {
   static std::vector<ItemGroup> Groups(const std::vector<DB_RoomUpgradesRow>& rows);
 
   // Writes each group's sheet into `out` from the atlases that a bake wrote into `assets`. Returns the faults, each
-  // naming its row or file; an item whose sprite is missing is drawn as a red cross and named.
+  // naming its row or file; an item whose sprite is missing is drawn as a red cross and named. Each item is fitted
+  // into a square of `picture` pixels. With `with`, that item's parts stand in every cell too, in the room's draw
+  // order (a computer on every desk, or every computer on one desk); rooms are drawn alone.
   static std::vector<std::string> Draw(const std::vector<ItemGroup>& groups, const std::filesystem::path& assets,
-                                       const std::filesystem::path& out, int jobs);
+                                       const std::filesystem::path& out, int jobs, int picture = 200,
+                                       const DB_RoomUpgradesRow* with = nullptr);
 };
 
 }  // namespace gh::sheet
