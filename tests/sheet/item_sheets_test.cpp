@@ -110,20 +110,33 @@ TEST_F(ItemSheetsDraw, DrawsTheItemsAndNamesWhatIsMissing) {
                                              Row(3, 1, 4, "Poster", "Box")};
   auto groups = ItemSheets::Groups(rows);
   ASSERT_EQ(groups.size(), 1u);
-  EXPECT_EQ(ItemSheets::Draw(groups, root, root / "sheets", 2),
+  EXPECT_EQ(ItemSheets::Draw(groups, root, root / "sheets").faults,
             std::vector<std::string>{"ID_2 Item 2: sprite 'Gone' is not in the atlas"});
   const int red = RedPixels(root / "sheets/era1-modern.png");
   // Two squares drawn, each some hundreds of pixels at the sheet's scale; the missing one gets a cross, not red.
   EXPECT_GT(red, 2 * 400);
   groups.front().rows.pop_back();
-  ASSERT_EQ(ItemSheets::Draw(groups, root, root / "sheets", 1).size(), 1u);
+  ASSERT_EQ(ItemSheets::Draw(groups, root, root / "sheets", {.jobs = 1}).faults.size(), 1u);
   EXPECT_NEAR(RedPixels(root / "sheets/era1-modern.png"), red / 2, red / 20);
+}
+
+TEST_F(ItemSheetsDraw, AnItemPastItsSlotsAreaIsListed) {
+  // The poster's area is x -40..-4: standing at x -2, the 8 units wide square reaches 6 past its right edge; one at
+  // -7.5 pokes out by half a unit, no more than an outline may.
+  std::vector<DB_RoomUpgradesRow> rows{Row(1, 1, 2, "Poster"), Row(2, 1, 3, "Poster"), Row(3, 1, 4, "Poster")};
+  for (auto [row, x] : {std::pair{1, "-2"}, {2, "-7.5"}}) {
+    std::string& data = rows[size_t(row)]._Data;
+    data.replace(data.find("-17"), 3, x);
+  }
+  const SheetReport report = ItemSheets::Draw(ItemSheets::Groups(rows), root, root / "sheets");
+  EXPECT_TRUE(report.faults.empty());
+  EXPECT_EQ(report.outside, std::vector<std::string>{"ID_2 Item 2: drawn past its slot's area (right 6.0)"});
 }
 
 TEST_F(ItemSheetsDraw, AtlasThatIsNotThereIsNamed) {
   fs::remove(root / "atlases/backdrops.json");
   const std::vector<DB_RoomUpgradesRow> rows{Row(1, 1, 2, "Poster")};
-  const auto faults = ItemSheets::Draw(ItemSheets::Groups(rows), root, root / "sheets", 1);
+  const auto faults = ItemSheets::Draw(ItemSheets::Groups(rows), root, root / "sheets").faults;
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_NE(faults[0].find("backdrops.json"), std::string::npos) << faults[0];
   EXPECT_FALSE(fs::exists(root / "sheets"));

@@ -31,7 +31,9 @@ struct CellSize {
 constexpr int kGap = 10;
 constexpr int kTitle = 48;
 constexpr int kColumns = 8;
-constexpr double kMargin = 3;  // room units around the slot's area
+constexpr double kMargin = 3;    // room units around the slot's area
+constexpr uint8_t kSolid = 160;  // the least alpha of what counts as drawn, past a shadow's or a glow's
+constexpr double kSlack = 1;     // room units an item may stand past its slot's area: its outline
 
 // A box in room units, y up.
 struct Area {
@@ -97,8 +99,14 @@ class Pages {
  public:
   explicit Pages(const AtlasIndex& index) : _index(index) {}
 
+  struct Cutting {
+    std::vector<uint8_t> png;
+    // What is drawn solidly (not a glow's or a shadow's soft fringe), in the sprite's pixels from its top-left;
+    // empty when nothing is.
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
   // The sprite's pixels as a PNG, or nothing when its page cannot be read.
-  std::optional<std::vector<uint8_t>> Cut(const AtlasSprite& sprite, std::string& error) {
+  std::optional<Cutting> Cut(const AtlasSprite& sprite, std::string& error) {
     auto& page = _pages[sprite.page];
     if (!page.pixels) {
       const std::string& file = _index.pages.at(size_t(sprite.page)).file;
@@ -114,10 +122,18 @@ class Pages {
       return std::nullopt;
     }
     bake::Image cut(sprite.w, sprite.h);
-    for (int y = 0; y < sprite.h; ++y)
+    Cutting cutting{.left = sprite.w, .top = sprite.h};
+    for (int y = 0; y < sprite.h; ++y) {
       std::copy_n(page.pixels.get() + (size_t(sprite.y + y) * page.width + sprite.x) * 4, size_t(sprite.w) * 4,
                   cut.At(0, y));
-    return cut.EncodePng();
+      for (int x = 0; x < sprite.w; ++x) {
+        if (cut.At(x, y)[3] < kSolid) continue;
+        cutting.left = std::min(cutting.left, x), cutting.right = std::max(cutting.right, x + 1);
+        cutting.top = std::min(cutting.top, y), cutting.bottom = std::max(cutting.bottom, y + 1);
+      }
+    }
+    cutting.png = cut.EncodePng();
+    return cutting;
   }
 
  private:
@@ -145,10 +161,11 @@ struct Part {
   const Json* spec;
   double x, y;  // where the layout's parent stands
   std::string who;
+  bool own;  // of the cell's own item, not of the one that stands with it
 };
 
 // The parts of a row's layout; the layout itself is kept in `layouts`.
-std::vector<Part> PartsOf(const DB_RoomUpgradesRow& row, std::vector<std::unique_ptr<Json>>& layouts,
+std::vector<Part> PartsOf(const DB_RoomUpgradesRow& row, bool own, std::vector<std::unique_ptr<Json>>& layouts,
                           std::vector<std::string>& faults) {
   const std::string who = fmt::format("ID_{} {}", row._ID, row._Name);
   const Json& layout = *layouts.emplace_back(std::make_unique<Json>(Json::parse(row._Data, nullptr, false)));
@@ -160,24 +177,26 @@ std::vector<Part> PartsOf(const DB_RoomUpgradesRow& row, std::vector<std::unique
   std::vector<Part> parts;
   if (layout.contains("children") && layout["children"].is_array())
     for (const Json& child : layout["children"])
-      if (child.is_object()) parts.push_back({&child, Number(*parent, "xPos"), Number(*parent, "yPos"), who});
+      if (child.is_object()) parts.push_back({&child, Number(*parent, "xPos"), Number(*parent, "yPos"), who, own});
   return parts;
 }
 
 // One item's cell: its parts, and those of `with`, drawn in room units (SVG's y down) over its slot's area, and what
 // went wrong.
 std::string ItemCell(const DB_RoomUpgradesRow& row, const DB_RoomUpgradesRow* with, const AtlasIndex& index,
-                     Pages& pages, CellSize size, int x, int y, std::vector<std::string>& faults) {
+                     Pages& pages, CellSize size, int x, int y, std::vector<std::string>& faults,
+                     std::vector<std::string>& outside) {
   const int kPicture = size.picture, kCellWidth = size.Width(), kCellHeight = size.Height();
   std::vector<std::unique_ptr<Json>> layouts;
-  std::vector<Part> parts = PartsOf(row, layouts, faults);
+  std::vector<Part> parts = PartsOf(row, true, layouts, faults);
   const double px = parts.empty() ? 0 : parts.front().x, py = parts.empty() ? 0 : parts.front().y;
   if (with && with != &row)
-    for (Part& part : PartsOf(*with, layouts, faults)) parts.push_back(std::move(part));
+    for (Part& part : PartsOf(*with, false, layouts, faults)) parts.push_back(std::move(part));
   std::optional<Area> area = SlotArea(row._SlotName);
   Area bounds = area.value_or(Area{px - 10, py - 10, px + 10, py + 10});
   std::string images;
   bool drawn = false;
+  std::optional<Area> solid;  // what the item itself draws
 
   std::stable_sort(parts.begin(), parts.end(),
                    [](const Part& a, const Part& b) { return Number(*a.spec, "depth") < Number(*b.spec, "depth"); });
@@ -187,8 +206,8 @@ std::string ItemCell(const DB_RoomUpgradesRow& row, const DB_RoomUpgradesRow* wi
     if (name.empty()) continue;
     const AtlasSprite* sprite = FindSprite(index, name);
     std::string error = "is not in the atlas";
-    auto png = sprite ? pages.Cut(*sprite, error) : std::nullopt;
-    if (!png) {
+    auto cut = sprite ? pages.Cut(*sprite, error) : std::nullopt;
+    if (!cut) {
       faults.push_back(fmt::format("{}: sprite '{}' {}", part.who, name, error));
       continue;
     }
@@ -197,12 +216,21 @@ std::string ItemCell(const DB_RoomUpgradesRow& row, const DB_RoomUpgradesRow* wi
     const double left = flip ? ax - (sprite->width - sprite->pivotX) : ax - sprite->pivotX;
     const double bottom = ay - sprite->pivotY;
     bounds = bounds.Union({left, bottom, left + sprite->width, bottom + sprite->height});
+    if (part.own && cut->right > cut->left) {
+      const double unit = sprite->width / sprite->w;  // room units a pixel
+      // The solid box in room units, y up, mirrored with the sprite.
+      double from = cut->left * unit, to = cut->right * unit;
+      if (flip) std::tie(from, to) = std::pair{sprite->width - to, sprite->width - from};
+      const Area box{left + from, bottom + sprite->height - cut->bottom * unit, left + to,
+                     bottom + sprite->height - cut->top * unit};
+      solid = solid ? solid->Union(box) : box;
+    }
     images += fmt::format(
         "<image x='{:.3f}' y='{:.3f}' width='{:.3f}' height='{:.3f}' preserveAspectRatio='none'{} "
         "href='data:image/png;base64,{}'/>",
         left, -(bottom + sprite->height), sprite->width, sprite->height,
         flip ? fmt::format(" transform='translate({:.3f} 0) scale(-1 1)'", 2 * left + sprite->width) : "",
-        Base64(*png));
+        Base64(cut->png));
     drawn = true;
   }
 
@@ -216,11 +244,23 @@ std::string ItemCell(const DB_RoomUpgradesRow& row, const DB_RoomUpgradesRow* wi
       "<svg x='{}' y='{}' width='{}' height='{}' viewBox='{:.3f} {:.3f} {:.3f} {:.3f}' overflow='hidden'>",
       x, y, kCellWidth, kCellHeight, x + (kCellWidth - kPicture) / 2, y + 8, kPicture, kPicture, viewX, viewY, side,
       side);
+  // An item (not a room: a backdrop is larger than what shows of it) that stands past its area gets a red one.
+  std::string past;
+  if (area && solid && row._SlotName != "Room") {
+    const double by[] = {area->left - solid->left, solid->top - area->top, solid->right - area->right,
+                         area->bottom - solid->bottom};
+    const char* sides[] = {"left", "top", "right", "bottom"};
+    for (size_t i = 0; i < std::size(by); ++i)
+      if (by[i] > kSlack) past += fmt::format("{}{} {:.1f}", past.empty() ? "" : ", ", sides[i], by[i]);
+    if (!past.empty())
+      outside.push_back(fmt::format("ID_{} {}: drawn past its slot's area ({})", row._ID, row._Name, past));
+  }
   if (area)
     cell += fmt::format(
-        "<rect x='{:.3f}' y='{:.3f}' width='{:.3f}' height='{:.3f}' fill='#ebe7f0' stroke='#9a90ad' "
+        "<rect x='{:.3f}' y='{:.3f}' width='{:.3f}' height='{:.3f}' fill='#ebe7f0' stroke='{}' "
         "stroke-width='{:.3f}' stroke-dasharray='{:.3f} {:.3f}'/>",
-        area->left, -area->top, area->right - area->left, area->top - area->bottom, line * 1.5, line * 6, line * 4);
+        area->left, -area->top, area->right - area->left, area->top - area->bottom,
+        past.empty() ? "#9a90ad" : "#e03c3c", line * (past.empty() ? 1.5 : 2.5), line * 6, line * 4);
   cell += images;
   // Where the item stands.
   cell += fmt::format(
@@ -280,21 +320,23 @@ std::vector<ItemGroup> ItemSheets::Groups(const std::vector<DB_RoomUpgradesRow>&
   return groups;
 }
 
-std::vector<std::string> ItemSheets::Draw(const std::vector<ItemGroup>& groups, const fs::path& assets,
-                                          const fs::path& out, int jobs, int picture, const DB_RoomUpgradesRow* with) {
-  const CellSize size{picture};
-  std::vector<std::string> faults;
+SheetReport ItemSheets::Draw(const std::vector<ItemGroup>& groups, const fs::path& assets, const fs::path& out,
+                             const SheetOptions& options) {
+  const CellSize size{options.picture};
+  const DB_RoomUpgradesRow* with = options.with;
+  SheetReport report;
+  std::vector<std::string>& faults = report.faults;
   auto items = LoadIndex(assets, "room_items", faults), rooms = LoadIndex(assets, "backdrops", faults);
-  if (!items || !rooms) return faults;
+  if (!items || !rooms) return report;
   std::error_code code;
   fs::create_directories(out, code);
-  if (code) return {out.string() + ": " + code.message()};
+  if (code) return {{out.string() + ": " + code.message()}, {}};
 
   std::mutex mutex;
-  bake::ThreadPool pool(jobs);
+  bake::ThreadPool pool(options.jobs);
   for (const ItemGroup& group : groups) {
     pool.Submit([&, group = &group] {
-      std::vector<std::string> found;
+      std::vector<std::string> found, past;
       Pages itemPages(*items), roomPages(*rooms);
       const int columns = std::clamp(int(group->rows.size()), 1, kColumns);
       const int lines = (int(group->rows.size()) + columns - 1) / columns;
@@ -310,7 +352,7 @@ std::vector<std::string> ItemSheets::Draw(const std::vector<ItemGroup>& groups, 
         const bool room = row._SlotName == "Room";
         svg += ItemCell(row, room ? nullptr : with, room ? *rooms : *items, room ? roomPages : itemPages, size,
                         kGap + int(i % columns) * (size.Width() + kGap),
-                        kTitle + int(i / columns) * (size.Height() + kGap), found);
+                        kTitle + int(i / columns) * (size.Height() + kGap), found, past);
       }
       svg += "</svg>";
       std::string error;
@@ -319,11 +361,13 @@ std::vector<std::string> ItemSheets::Draw(const std::vector<ItemGroup>& groups, 
       if (!image || !image->WritePng(png, error)) found.push_back(png.string() + ": " + error);
       std::lock_guard lock(mutex);
       faults.insert(faults.end(), found.begin(), found.end());
+      report.outside.insert(report.outside.end(), past.begin(), past.end());
     });
   }
   pool.Wait();
   std::sort(faults.begin(), faults.end());
-  return faults;
+  std::sort(report.outside.begin(), report.outside.end());
+  return report;
 }
 
 }  // namespace gh::sheet

@@ -18,19 +18,30 @@ struct ItemGroup {
   std::vector<const DB_RoomUpgradesRow*> rows;
 };
 
+struct SheetOptions {
+  int jobs = 2;       // how many sheets are drawn at once
+  int picture = 200;  // the square each item is fitted into, in pixels
+  // An item whose parts stand in every cell too, in the room's draw order (a computer on every desk, or every
+  // computer on one desk); rooms are drawn alone.
+  const DB_RoomUpgradesRow* with = nullptr;
+};
+
+struct SheetReport {
+  std::vector<std::string> faults;   // each naming its row or file; none when every sheet was written whole
+  std::vector<std::string> outside;  // the items drawn past their slot's area, by how much on which side
+};
+
 class ItemSheets {
  public:
   // The four eras, the event groups in their order and the Arcade pack, each with its rows in table order. Pets live
   // in their own atlas and are left out; a row that belongs nowhere else goes to a last group, "other".
   static std::vector<ItemGroup> Groups(const std::vector<DB_RoomUpgradesRow>& rows);
 
-  // Writes each group's sheet into `out` from the atlases that a bake wrote into `assets`. Returns the faults, each
-  // naming its row or file; an item whose sprite is missing is drawn as a red cross and named. Each item is fitted
-  // into a square of `picture` pixels. With `with`, that item's parts stand in every cell too, in the room's draw
-  // order (a computer on every desk, or every computer on one desk); rooms are drawn alone.
-  static std::vector<std::string> Draw(const std::vector<ItemGroup>& groups, const std::filesystem::path& assets,
-                                       const std::filesystem::path& out, int jobs, int picture = 200,
-                                       const DB_RoomUpgradesRow* with = nullptr);
+  // Writes each group's sheet into `out` from the atlases that a bake wrote into `assets`. An item whose sprite is
+  // missing is drawn as a red cross and named among the faults; one whose solid drawing (past its shadow's and
+  // glow's soft rim) stands past its slot's area gets a red area and is listed.
+  static SheetReport Draw(const std::vector<ItemGroup>& groups, const std::filesystem::path& assets,
+                          const std::filesystem::path& out, const SheetOptions& options = {});
 };
 
 }  // namespace gh::sheet

@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "--with {}: no room item other than a room or a pet has that id\n", with);
     return 2;
   }
-  auto faults = gh::sheet::ItemSheets::Draw(groups, assets, out, jobs, picture, companion);
-  for (const auto& fault : faults) fmt::print(stderr, "error: {}\n", fault);
+  const auto report = gh::sheet::ItemSheets::Draw(groups, assets, out, {jobs, picture, companion});
+  for (const auto& fault : report.faults) fmt::print(stderr, "error: {}\n", fault);
+  for (const auto& item : report.outside) fmt::print(stderr, "note: {}\n", item);
   for (const auto& group : groups) fmt::print("{}/{}: {} items\n", out, group.file, group.rows.size());
-  return faults.empty() ? 0 : 1;
+  return report.faults.empty() ? 0 : 1;
 }
