@@ -458,6 +458,11 @@ std::optional<int> RunBudgetChild(int argc, char** argv) {
   const std::string child = argv[1];
   if (child == "--budget-floor") return FloorChild();
   if (child == "--budget-game" && argc >= 3) return GameChild(argv[2]);
+  // The late-game save alone, for a launch to be timed or profiled by hand.
+  if (child == "--budget-save" && argc >= 3) {
+    PrepareLateSave(argv[2]);
+    return 0;
+  }
   return std::nullopt;
 }
 
