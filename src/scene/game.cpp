@@ -242,6 +242,11 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
 void Game::Draw(Renderer& renderer) {
   Running running(*this);
   sprites_->Register(renderer);
+  // The first frame into a renderer meets every page it shows at once: they load side by side before it is drawn.
+  if (drawn_into_ != &renderer) {
+    drawn_into_ = &renderer;
+    renderer.LoadPagesFor([&] { ui_->Draw(renderer); });
+  }
   ui_->Draw(renderer);
 }
 

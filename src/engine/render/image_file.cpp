@@ -20,6 +20,8 @@ bool ImageFile::SavePng(const Image& image, const std::string& path) {
   return saved;
 }
 
+void ImageFile::ReadyForThreads() { IMG_Init(IMG_INIT_PNG); }
+
 std::optional<Image> ImageFile::Load(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) return std::nullopt;

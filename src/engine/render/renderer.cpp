@@ -4,10 +4,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -34,6 +37,32 @@ struct Atlas {
   std::unordered_map<std::string, size_t> byName;
   std::vector<Page> pages;
 };
+
+// A page's picture made ready for its texture: read, and resized to the target's scale. It touches nothing shared,
+// so that several pages are made side by side.
+struct PreparedPage {
+  Image image;
+  Vec2 filePixels;    // what the sprite rectangles refer to
+  std::string error;  // why there is no image
+};
+
+PreparedPage PreparePage(const std::string& path, bool premultiplied, float factor) {
+  std::optional<Image> file = ImageFile::Load(path);
+  if (!file) return {{}, {}, SDL_GetError()};
+  PreparedPage page{std::move(*file), {}, {}};
+  Image& image = page.image;
+  page.filePixels = {static_cast<float>(image.width), static_cast<float>(image.height)};
+  int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.width) * factor)));
+  int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.height) * factor)));
+  if (width != image.width || height != image.height) {
+    if (!premultiplied) ImageResampler::Premultiply(image);
+    image = ImageResampler::Resize(image, width, height);
+    premultiplied = true;
+  }
+  // SDL blends straight alpha on every renderer, the software one included.
+  if (premultiplied) ImageResampler::Unpremultiply(image);
+  return page;
+}
 
 SDL_Color ToSdl(Color c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -64,6 +93,9 @@ struct Renderer::Impl {
   uint64_t frame = 0;
   RenderStats stats;
   Mesh scratch;
+  // While a drawing is only looked through for the pages it needs: nothing is drawn, and they are noted here.
+  bool gathering = false;
+  std::vector<std::pair<Atlas*, int>> wanted;
 
   ~Impl() {
     text.reset();
@@ -149,47 +181,78 @@ struct Renderer::Impl {
     SDL_RenderSetClipRect(sdl, &area);
   }
 
+  // The page's texture, loaded now when it is not yet.
   SDL_Texture* PageTexture(Atlas& atlas, int index) {
     if (index < 0 || index >= static_cast<int>(atlas.pages.size())) return nullptr;
     Page& page = atlas.pages[static_cast<size_t>(index)];
     page.lastUsed = frame;
     if (page.texture || page.failed) return page.texture;
-    const std::string& path = atlas.def.pages[static_cast<size_t>(index)];
     const uint64_t start = SDL_GetPerformanceCounter();
-    page.texture = LoadPage(path, atlas.def.premultiplied, page.pixels);
-    ++stats.pagesLoaded;
-    stats.pageLoadMs += double(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                        double(std::max<uint64_t>(SDL_GetPerformanceFrequency(), 1));
-    if (!page.texture) {
-      page.failed = true;
-      WriteLog(LogLevel::Error, fmt::format("Atlas {}: cannot load page \"{}\": {}", atlas.name, path, SDL_GetError()));
-    }
+    UploadPage(atlas, index, PreparePage(PagePath(atlas, index), atlas.def.premultiplied, PageScale()));
+    stats.pageLoadMs += MillisecondsSince(start);
     return page.texture;
   }
 
-  SDL_Texture* LoadPage(const std::string& path, bool premultiplied, Vec2& pixels) {
-    std::optional<Image> file = ImageFile::Load(path);
-    if (!file) return nullptr;
-    Image image = std::move(*file);
-    pixels = {static_cast<float>(image.width), static_cast<float>(image.height)};
+  const std::string& PagePath(const Atlas& atlas, int index) const {
+    return atlas.def.pages[static_cast<size_t>(index)];
+  }
+  float PageScale() const { return view.PixelsPerUnit() / options.bakedPixelsPerUnit; }
+  static double MillisecondsSince(uint64_t start) {
+    return double(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           double(std::max<uint64_t>(SDL_GetPerformanceFrequency(), 1));
+  }
 
-    const float factor = view.PixelsPerUnit() / options.bakedPixelsPerUnit;
-    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.width) * factor)));
-    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.height) * factor)));
-    if (width != image.width || height != image.height) {
-      if (!premultiplied) ImageResampler::Premultiply(image);
-      image = ImageResampler::Resize(image, width, height);
-      premultiplied = true;
+  void UploadPage(Atlas& atlas, int index, PreparedPage prepared) {
+    Page& page = atlas.pages[static_cast<size_t>(index)];
+    ++stats.pagesLoaded;
+    const Image& image = prepared.image;
+    if (prepared.error.empty()) {
+      page.pixels = prepared.filePixels;
+      page.texture =
+          SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+      if (page.texture) {
+        SDL_UpdateTexture(page.texture, nullptr, image.rgba.data(), image.width * 4);
+        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
+      } else {
+        prepared.error = SDL_GetError();
+      }
     }
-    // SDL blends straight alpha on every renderer, the software one included.
-    if (premultiplied) ImageResampler::Unpremultiply(image);
-    SDL_Texture* texture =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    if (!page.texture) {
+      page.failed = true;
+      WriteLog(LogLevel::Error, fmt::format("Atlas {}: cannot load page \"{}\": {}", atlas.name, PagePath(atlas, index),
+                                            prepared.error));
+    }
+  }
+
+  // Makes the wanted pages on worker threads, a few at a time, and gives them their textures here, where SDL is.
+  void LoadPagesSideBySide() {
+    std::vector<std::pair<Atlas*, int>> pages = std::exchange(wanted, {});
+    if (pages.empty()) return;
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const float scale = PageScale();
+    std::vector<PreparedPage> prepared(pages.size());
+    std::atomic<size_t> next = 0;
+    auto work = [&] {
+      for (size_t i = next++; i < pages.size(); i = next++)
+        prepared[i] = PreparePage(PagePath(*pages[i].first, pages[i].second), pages[i].first->def.premultiplied, scale);
+    };
+    ImageFile::ReadyForThreads();
+    const size_t helpers = std::min<size_t>(pages.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
+    {
+      std::vector<std::jthread> threads;
+      try {
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+      } catch (const std::system_error&) {
+        // No more threads to be had: those there are, and this one, share the pages.
+      }
+      work();
+    }
+    for (size_t i = 0; i < pages.size(); ++i) {
+      pages[i].first->pages[static_cast<size_t>(pages[i].second)].lastUsed = frame;
+      UploadPage(*pages[i].first, pages[i].second, std::move(prepared[i]));
+    }
+    stats.pageLoadMs += MillisecondsSince(start);
   }
 
   void DropIdlePages() {
@@ -298,6 +361,16 @@ std::vector<SpriteRef> Renderer::Sprites(std::string_view atlasName) const {
   return sprites;
 }
 
+void Renderer::LoadPagesFor(const std::function<void()>& draw) {
+  Impl& r = *_impl;
+  if (r.gathering) return;
+  r.Flush();
+  r.gathering = true;
+  draw();
+  r.gathering = false;
+  r.LoadPagesSideBySide();
+}
+
 int Renderer::LoadedPages() const {
   int count = 0;
   for (const auto& atlas : _impl->atlases)
@@ -343,6 +416,15 @@ void Renderer::DrawSprite(const Transform2D& transform, const SpriteRef& sprite,
   Impl& r = *_impl;
   if (!sprite || sprite.Atlas() < 0 || sprite.Atlas() >= static_cast<int>(r.atlases.size())) return;
   Atlas& atlas = *r.atlases[static_cast<size_t>(sprite.Atlas())];
+  if (r.gathering) {
+    const int index = sprite.Def()->page;
+    if (index < 0 || index >= static_cast<int>(atlas.pages.size())) return;
+    const Page& page = atlas.pages[static_cast<size_t>(index)];
+    const std::pair<Atlas*, int> key{&atlas, index};
+    if (!page.texture && !page.failed && std::find(r.wanted.begin(), r.wanted.end(), key) == r.wanted.end())
+      r.wanted.push_back(key);
+    return;
+  }
   SDL_Texture* texture = r.PageTexture(atlas, sprite.Def()->page);
   if (!texture) return;
   r.scratch.Clear();
@@ -356,6 +438,7 @@ void Renderer::FillRect(const Transform2D& transform, const Rect& rect, Color co
 
 void Renderer::FillRoundedRect(const Transform2D& transform, const Rect& rect, float radius, Color color) {
   Impl& r = *_impl;
+  if (r.gathering) return;
   float pixelsPerUnit =
       std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c)) * r.view.PixelsPerUnit();
   if (pixelsPerUnit <= 0) return;
@@ -367,7 +450,7 @@ void Renderer::FillRoundedRect(const Transform2D& transform, const Rect& rect, f
 
 void Renderer::DrawText(const Transform2D& transform, const TextLayout& layout, Color tint) {
   Impl& r = *_impl;
-  if (layout.quads.empty() || r.clipEmpty) return;
+  if (layout.quads.empty() || r.clipEmpty || r.gathering) return;
   // An unscaled label is moved by less than a pixel so that its glyphs meet the pixel grid.
   Vec2 nudge;
   if (transform.IsTranslation() && std::abs(layout.pixelsPerUnit - r.view.PixelsPerUnit()) < 1e-4f) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ class Renderer {
   // Every sprite of the atlas, in the atlas's order.
   std::vector<SpriteRef> Sprites(std::string_view atlas) const;
   int LoadedPages() const;
+  // Runs the drawing without drawing anything, only to learn the pages it takes from, and loads those not loaded
+  // yet side by side on a few threads. A frame that meets many new pages at once (the first one) is then held for
+  // about the longest of them rather than for all of them in turn. Call it inside a frame, before the real drawing.
+  void LoadPagesFor(const std::function<void()>& draw);
 
   // Clears to the colour (the bars stay black) and starts a frame; a window's new size is taken up here.
   void BeginFrame(Color clear = kBlack);

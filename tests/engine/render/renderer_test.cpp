@@ -182,6 +182,42 @@ TEST_F(RenderTest, PagesLoadOnFirstUseAndGoWhenIdle) {
   EXPECT_EQ(Pixel(image, -2.5f, 2.5f), kRed);
 }
 
+TEST_F(RenderTest, PagesOfADrawingLoadTogetherBeforeItIsDrawn) {
+  AtlasDef second = Atlas();
+  second.pages = {(folder / "second.png").string()};
+  std::filesystem::copy_file(pagePath, second.pages[0]);
+  renderer->AddAtlas("second", second);
+  AtlasDef broken = Atlas();
+  broken.pages = {(folder / "missing.png").string()};
+  renderer->AddAtlas("broken", broken);
+  auto draw = [&](Renderer& r) {
+    r.PushClip({}, {-20, -20, 40, 40});
+    r.DrawSprite(Transform2D::Make({-10, 0}), Sprite("Quad"));
+    r.DrawSprite(Transform2D::Make({10, 0}), r.FindSprite("second", "Quad"));
+    r.DrawSprite({}, r.FindSprite("broken", "White"));
+    r.FillRect({}, {30, 30, 5, 5}, kWhite);
+    r.PopClip();
+  };
+  ::testing::internal::CaptureStderr();
+  renderer->BeginFrame(kBlack);
+  renderer->LoadPagesFor([&] { draw(*renderer); });
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("missing.png"));
+  EXPECT_EQ(renderer->LoadedPages(), 2);
+  EXPECT_EQ(renderer->Stats().pagesLoaded, 3);
+  // Nothing was drawn, and the clip was given back.
+  Image before = renderer->Capture();
+  EXPECT_EQ(Pixel(before, -12.5f, 2.5f), 0x000000ffu);
+  EXPECT_EQ(Pixel(before, 32.5f, 32.5f), 0x000000ffu);
+  draw(*renderer);
+  renderer->FillRect({}, {100, 100, 5, 5}, kWhite);
+  Image image = renderer->Capture();
+  renderer->EndFrame();
+  EXPECT_EQ(renderer->Stats().pagesLoaded, 3);
+  EXPECT_EQ(Pixel(image, -12.5f, 2.5f), kRed);
+  EXPECT_EQ(Pixel(image, 12.5f, -2.5f), kWhiteRgba);
+  EXPECT_EQ(Pixel(image, 102.5f, 102.5f), kWhiteRgba);
+}
+
 TEST_F(RenderTest, UnreadablePageIsReportedAndDrawsNothing) {
   AtlasDef broken = Atlas();
   broken.pages = {(folder / "missing.png").string()};
