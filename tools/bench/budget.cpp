@@ -185,7 +185,8 @@ std::string SavedDouble(double value) {
 class Player {
  public:
   Player(const fs::path& data, int width, int height, Renderer* renderer = nullptr)
-      : driver_(Driver::Options{.data_dir = data.string(), .width = width, .height = height}), renderer_(renderer) {}
+      : driver_(Driver::Options{.data_dir = data.string(), .width = width, .height = height, .window = renderer}),
+        renderer_(renderer) {}
 
   json Do(const json& command) {
     json answer = json::parse(driver_.Command(command.dump()));
