@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -64,6 +66,26 @@ PreparedPage PreparePage(const std::string& path, bool premultiplied, float fact
   return page;
 }
 
+// A page being made ready off the drawing: whichever thread claims it first makes it, and the drawing takes the result.
+struct PageJob {
+  std::string path;
+  bool premultiplied = false;
+  float scale = 1;
+  std::atomic<bool> claimed = false;
+  std::promise<PreparedPage> promise;
+  std::future<PreparedPage> result = promise.get_future();
+
+  void Run() {
+    if (!claimed.exchange(true)) promise.set_value(PreparePage(path, premultiplied, scale));
+  }
+};
+
+// A thread that works through a batch of jobs, with the others of its batch, and is then done.
+struct PageWorker {
+  std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+  std::jthread thread;
+};
+
 SDL_Color ToSdl(Color c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
@@ -93,9 +115,22 @@ struct Renderer::Impl {
   uint64_t frame = 0;
   RenderStats stats;
   Mesh scratch;
-  // While a drawing is only looked through for the pages it needs: nothing is drawn, and they are noted here.
+  // A drawing can first be looked through for the pages it needs (LoadPagesFor): nothing is drawn, and each page is
+  // noted with the last draw call that takes from it, and the last fill that hides the whole view before it.
+  using PageKey = std::pair<Atlas*, int>;
+  struct Wanted {
+    PageKey page;
+    int lastCall;
+  };
   bool gathering = false;
-  std::vector<std::pair<Atlas*, int>> wanted;
+  std::vector<Wanted> wanted;
+  int cover = -1;
+  // Draw calls of the frame so far; the drawing that follows a look-through skips pages not loaded yet for calls
+  // before this one, which its cover hides.
+  int drawCalls = 0;
+  int coveredBefore = 0;
+  std::map<PageKey, std::shared_ptr<PageJob>> pending;
+  std::vector<PageWorker> workers;
 
   ~Impl() {
     text.reset();
@@ -181,14 +216,17 @@ struct Renderer::Impl {
     SDL_RenderSetClipRect(sdl, &area);
   }
 
-  // The page's texture, loaded now when it is not yet.
+  // The page's texture, loaded now when it is not yet (or taken from the thread that made it ready).
   SDL_Texture* PageTexture(Atlas& atlas, int index) {
     if (index < 0 || index >= static_cast<int>(atlas.pages.size())) return nullptr;
     Page& page = atlas.pages[static_cast<size_t>(index)];
     page.lastUsed = frame;
     if (page.texture || page.failed) return page.texture;
     const uint64_t start = SDL_GetPerformanceCounter();
-    UploadPage(atlas, index, PreparePage(PagePath(atlas, index), atlas.def.premultiplied, PageScale()));
+    if (pending.contains({&atlas, index}))
+      Finish({&atlas, index});
+    else
+      UploadPage(atlas, index, PreparePage(PagePath(atlas, index), atlas.def.premultiplied, PageScale()));
     stats.pageLoadMs += MillisecondsSince(start);
     return page.texture;
   }
@@ -225,34 +263,78 @@ struct Renderer::Impl {
     }
   }
 
-  // Makes the wanted pages on worker threads, a few at a time, and gives them their textures here, where SDL is.
-  void LoadPagesSideBySide() {
-    std::vector<std::pair<Atlas*, int>> pages = std::exchange(wanted, {});
-    if (pages.empty()) return;
-    const uint64_t start = SDL_GetPerformanceCounter();
-    const float scale = PageScale();
-    std::vector<PreparedPage> prepared(pages.size());
-    std::atomic<size_t> next = 0;
-    auto work = [&] {
-      for (size_t i = next++; i < pages.size(); i = next++)
-        prepared[i] = PreparePage(PagePath(*pages[i].first, pages[i].second), pages[i].first->def.premultiplied, scale);
-    };
+  // Jobs for the pages, started on up to `threads` new threads; pages already under way are left to their job.
+  std::vector<std::shared_ptr<PageJob>> Start(const std::vector<PageKey>& pages, size_t threads) {
+    std::vector<std::shared_ptr<PageJob>> jobs;
+    for (const PageKey& key : pages) {
+      if (pending.contains(key)) continue;
+      auto job = std::make_shared<PageJob>();
+      job->path = PagePath(*key.first, key.second);
+      job->premultiplied = key.first->def.premultiplied;
+      job->scale = PageScale();
+      pending.emplace(key, job);
+      jobs.push_back(std::move(job));
+    }
+    if (jobs.empty()) return jobs;
     ImageFile::ReadyForThreads();
-    const size_t helpers = std::min<size_t>(pages.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1;
-    {
-      std::vector<std::jthread> threads;
-      try {
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-      } catch (const std::system_error&) {
-        // No more threads to be had: those there are, and this one, share the pages.
+    std::erase_if(workers, [](const PageWorker& worker) { return worker.done->load(); });
+    try {
+      for (size_t i = 0; i < std::min(threads, jobs.size()); ++i) {
+        PageWorker& worker = workers.emplace_back();
+        worker.thread = std::jthread([jobs, done = worker.done] {
+          for (const auto& job : jobs) job->Run();
+          done->store(true);
+        });
       }
-      work();
+    } catch (const std::system_error&) {
+      // No more threads to be had: the pages are made here when they are needed.
+      if (!workers.empty() && !workers.back().thread.joinable()) workers.pop_back();
     }
-    for (size_t i = 0; i < pages.size(); ++i) {
-      pages[i].first->pages[static_cast<size_t>(pages[i].second)].lastUsed = frame;
-      UploadPage(*pages[i].first, pages[i].second, std::move(prepared[i]));
-    }
-    stats.pageLoadMs += MillisecondsSince(start);
+    return jobs;
+  }
+
+  // Gives the page of a job its texture, making it here if no thread has started on it.
+  void Finish(const PageKey& key) {
+    auto found = pending.find(key);
+    if (found == pending.end()) return;
+    std::shared_ptr<PageJob> job = found->second;
+    pending.erase(found);
+    job->Run();
+    PreparedPage prepared = job->result.get();
+    // The window changed its scale meanwhile: the picture is made again for the new one.
+    if (job->scale != PageScale()) prepared = PreparePage(job->path, job->premultiplied, PageScale());
+    key.first->pages[static_cast<size_t>(key.second)].lastUsed = frame;
+    UploadPage(*key.first, key.second, std::move(prepared));
+  }
+
+  // Pages made ready since the last frame get their textures now, a few a frame, so that nothing waits for them
+  // later and no frame is held long by copying pictures.
+  void FinishReady() {
+    constexpr size_t kUploadsAFrame = 4;
+    std::vector<PageKey> ready;
+    for (const auto& [key, job] : pending)
+      if (ready.size() < kUploadsAFrame && job->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        ready.push_back(key);
+    for (const PageKey& key : ready) Finish(key);
+    // With no thread left to make them (none could be had), the rest are made here, one a frame.
+    std::erase_if(workers, [](const PageWorker& worker) { return worker.done->load(); });
+    if (workers.empty() && !pending.empty()) Finish(pending.begin()->first);
+  }
+
+  // Is the fill an opaque one over the whole view, with nothing clipping it?
+  bool CoversView(const Transform2D& transform, const Rect& rect, float radius, Color color) const {
+    if (color.a < 1 || alpha < 1 || clipEmpty || !transform.IsAxisAligned()) return false;
+    const PixelRect& all = view.Viewport();
+    const PixelRect& clip = clips.back();
+    if (clip.x > all.x || clip.y > all.y || clip.x + clip.width < all.x + all.width ||
+        clip.y + clip.height < all.y + all.height)
+      return false;
+    // Inside its rounded corners.
+    const Vec2 a = view.ToPixels(transform.Apply({rect.x + radius, rect.y + radius}));
+    const Vec2 b = view.ToPixels(transform.Apply({rect.Right() - radius, rect.Top() - radius}));
+    return std::min(a.x, b.x) <= static_cast<float>(all.x) && std::min(a.y, b.y) <= static_cast<float>(all.y) &&
+           std::max(a.x, b.x) >= static_cast<float>(all.x + all.width) &&
+           std::max(a.y, b.y) >= static_cast<float>(all.y + all.height);
   }
 
   void DropIdlePages() {
@@ -365,11 +447,30 @@ void Renderer::LoadPagesFor(const std::function<void()>& draw) {
   Impl& r = *_impl;
   if (r.gathering) return;
   r.Flush();
+  r.FinishReady();
+  const int firstCall = r.drawCalls;
   r.gathering = true;
+  r.cover = -1;
+  r.wanted.clear();
   draw();
   r.gathering = false;
-  r.LoadPagesSideBySide();
+  // What the drawing shows is loaded now, side by side; what its cover hides is made ready on other threads for the
+  // frames to come.
+  std::vector<Impl::PageKey> now, later;
+  for (const Impl::Wanted& wanted : r.wanted) (wanted.lastCall > r.cover ? now : later).push_back(wanted.page);
+  const size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  r.Start(later, threads - 1);
+  if (!now.empty()) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    for (const auto& job : r.Start(now, threads - 1)) job->Run();
+    for (const Impl::PageKey& key : now) r.Finish(key);
+    r.stats.pageLoadMs += Impl::MillisecondsSince(start);
+  }
+  r.drawCalls = firstCall;
+  r.coveredBefore = std::max(r.cover, 0);
 }
+
+bool Renderer::PagesPending() const { return !_impl->pending.empty(); }
 
 int Renderer::LoadedPages() const {
   int count = 0;
@@ -380,6 +481,8 @@ int Renderer::LoadedPages() const {
 
 void Renderer::BeginFrame(Color clear) {
   Impl& r = *_impl;
+  r.drawCalls = 0;
+  r.coveredBefore = 0;
   r.SyncSize();
   r.stats = {};
   r.alphas.clear();
@@ -399,6 +502,8 @@ void Renderer::BeginFrame(Color clear) {
 void Renderer::EndFrame() {
   Impl& r = *_impl;
   r.Flush();
+  r.drawCalls = 0;
+  r.coveredBefore = 0;
   r.DropIdlePages();
   ++r.frame;
   if (r.window) SDL_RenderPresent(r.sdl);
@@ -416,16 +521,23 @@ void Renderer::DrawSprite(const Transform2D& transform, const SpriteRef& sprite,
   Impl& r = *_impl;
   if (!sprite || sprite.Atlas() < 0 || sprite.Atlas() >= static_cast<int>(r.atlases.size())) return;
   Atlas& atlas = *r.atlases[static_cast<size_t>(sprite.Atlas())];
+  const int call = r.drawCalls++;
+  const int index = sprite.Def()->page;
+  if (index < 0 || index >= static_cast<int>(atlas.pages.size())) return;
+  const Page& page = atlas.pages[static_cast<size_t>(index)];
   if (r.gathering) {
-    const int index = sprite.Def()->page;
-    if (index < 0 || index >= static_cast<int>(atlas.pages.size())) return;
-    const Page& page = atlas.pages[static_cast<size_t>(index)];
-    const std::pair<Atlas*, int> key{&atlas, index};
-    if (!page.texture && !page.failed && std::find(r.wanted.begin(), r.wanted.end(), key) == r.wanted.end())
-      r.wanted.push_back(key);
+    if (page.texture || page.failed) return;
+    const Impl::PageKey key{&atlas, index};
+    auto found = std::find_if(r.wanted.begin(), r.wanted.end(), [&](const Impl::Wanted& w) { return w.page == key; });
+    if (found == r.wanted.end())
+      r.wanted.push_back({key, call});
+    else
+      found->lastCall = call;
     return;
   }
-  SDL_Texture* texture = r.PageTexture(atlas, sprite.Def()->page);
+  // Hidden under the cover the look-through found: not worth waiting for.
+  if (call < r.coveredBefore && !page.texture) return;
+  SDL_Texture* texture = r.PageTexture(atlas, index);
   if (!texture) return;
   r.scratch.Clear();
   SpriteMesh::Build(*sprite.Def(), atlas.pages[static_cast<size_t>(sprite.Def()->page)].pixels, draw, r.scratch);
@@ -438,7 +550,11 @@ void Renderer::FillRect(const Transform2D& transform, const Rect& rect, Color co
 
 void Renderer::FillRoundedRect(const Transform2D& transform, const Rect& rect, float radius, Color color) {
   Impl& r = *_impl;
-  if (r.gathering) return;
+  const int call = r.drawCalls++;
+  if (r.gathering) {
+    if (r.CoversView(transform, rect, radius, color)) r.cover = call;
+    return;
+  }
   float pixelsPerUnit =
       std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c)) * r.view.PixelsPerUnit();
   if (pixelsPerUnit <= 0) return;
@@ -450,6 +566,7 @@ void Renderer::FillRoundedRect(const Transform2D& transform, const Rect& rect, f
 
 void Renderer::DrawText(const Transform2D& transform, const TextLayout& layout, Color tint) {
   Impl& r = *_impl;
+  ++r.drawCalls;
   if (layout.quads.empty() || r.clipEmpty || r.gathering) return;
   // An unscaled label is moved by less than a pixel so that its glyphs meet the pixel grid.
   Vec2 nudge;
