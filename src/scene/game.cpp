@@ -244,6 +244,12 @@ void Game::Draw(Renderer& renderer) {
   Running running(*this);
   renderer.Text().SetTagColours(&theme::TagColoursFor);
   sprites_->Register(renderer);
+  // The first frame into a renderer meets every page it shows at once: they load side by side before it is drawn,
+  // and those under a full-screen notice load meanwhile on other threads, as long as the frames go on to find them.
+  if (drawn_into_ != &renderer || renderer.PagesPending()) {
+    drawn_into_ = &renderer;
+    renderer.LoadPagesFor([&] { ui_->Draw(renderer); });
+  }
   ui_->Draw(renderer);
 }
 
