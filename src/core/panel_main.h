@@ -35,6 +35,7 @@ class GameDB;
 class Label;
 class Node;
 class PanelMainNeighbours;
+class UiSystem;
 class Widget;
 struct InvestmentEntry;
 struct UpgradeEntry;
@@ -427,6 +428,7 @@ class PanelMain : public Singleton<PanelMain> {
   std::unordered_map<int, RoomItemState> _roomItems;
   std::mt19937 _rng;
   bool _touchedThisFrame = false;
+  Handle<UiSystem> _ui;
 };
 
 }  // namespace gh

@@ -304,6 +304,8 @@ class GameNeighbours : public PanelMainNeighbours {
     AchievementsHear(what, detail);
     NotifySurprises(what);
     if (what == "CrashReporter.breadcrumb") LeaveCrashBreadcrumb(std::string(detail));
+    if (what == "SoundManager.OnPhoneClosed")
+      if (SoundManager* sound = SoundManager::InstanceIfAny()) sound->OnClosePhone();
     InvestmentsHear(what, detail);
     UpgradesHear(what, detail);
     EventsHear(what, detail);

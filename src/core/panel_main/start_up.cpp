@@ -87,9 +87,12 @@ void PanelMain::Setup() {
   if (_LabelSpeed) _LabelSpeed->SetText("0 / second");
   UpdateBTCDisplay();
   VeriduviUpdate(false);
-  // A touch resets the idle timers in the next frame step, after the handlers that read them have run.
-  if (UiSystem* ui = scene().Find<UiSystem>())
-    ui->OnAnyPress.Subscribe(*this, [this](Widget*) { _touchedThisFrame = true; });
+  // A touch anywhere resets the idle timers in the next frame step, after the handlers that read them have run; so
+  // does a finger held on the screen, frame by frame (Step), so a long drag through a list never counts as idle.
+  if (UiSystem* ui = scene().Find<UiSystem>()) {
+    _ui = ui;
+    ui->OnAnyTouch.Subscribe(*this, [this] { _touchedThisFrame = true; });
+  }
   _timePausedStart = float(_neighbours->UpTimeMs() / 1000.0);
   EnableSteps();
 }
