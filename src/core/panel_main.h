@@ -35,6 +35,7 @@ class GameDB;
 class Label;
 class Node;
 class PanelMainNeighbours;
+class ParticleWidget;
 class UiSystem;
 class Widget;
 struct InvestmentEntry;
@@ -233,8 +234,12 @@ class PanelMain : public Singleton<PanelMain> {
   void WelcomeBundle1RestoreActions();
   void VerifyLinkedIAPs();
   void ReimbursePermOfflineIAP();
+  // Snow falls in the room while a winter event runs and one of its items is in the room; the phone, a card event and
+  // a journey stop it, and each close of the phone looks again.
   Sequence OnEventSnowCheckCR();
+  void EventSnowCheck();
   void OnSnowStop();
+  bool SnowFalling() const;
   Sequence OnShowingVeriduviGiftWindowCR();
   void TimeTravelShowAllUnlocked();
   void OnFirstPurchase() {}
@@ -429,6 +434,10 @@ class PanelMain : public Singleton<PanelMain> {
   std::mt19937 _rng;
   bool _touchedThisFrame = false;
   Handle<UiSystem> _ui;
+  std::vector<uint64_t> _snowChecks;  // the snow checks that may still be running
+
+ public:
+  Handle<ParticleWidget> _particleSnow;  // the snow over the room; hidden while none falls
 };
 
 }  // namespace gh

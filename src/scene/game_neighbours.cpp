@@ -231,6 +231,10 @@ class GameNeighbours : public PanelMainNeighbours {
     const AppStoreEvents* events = AppStoreEvents::Instance();
     return events && events->SnowEventActive();
   }
+  bool IsSnowEvent(int eventId) const override {
+    return std::find(std::begin(AppStoreEvents::_SnowEventIDs), std::end(AppStoreEvents::_SnowEventIDs), eventId) !=
+           std::end(AppStoreEvents::_SnowEventIDs);
+  }
   int EventItemsLocked(int& total) const override {
     total = 0;
     const AppStoreEvents* events = AppStoreEvents::Instance();

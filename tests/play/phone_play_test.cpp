@@ -1,6 +1,10 @@
 // Playing with the phone and the bottom bar as a player does: through taps on what the screen shows.
 #include "core/coin_spawn_collider.h"
+#include "core/panel_main.h"
+#include "data/game_db.h"
+#include "economy/upgrades/app_upgrades.h"
 #include "engine/audio/audio_system.h"
+#include "goals/store/app_store_events.h"
 #include "play_fixture.h"
 #include "presentation/sound_manager.h"
 #include "scene/game.h"
@@ -43,6 +47,23 @@ struct PhonePlay : Play {
     const SoundManager* sound = SoundManager::InstanceIfAny();
     const AudioSource* tune = sound ? sound->MusicPhone.get() : nullptr;
     return tune && tune->isPlaying();
+  }
+  bool Snowing() {
+    Game::Running running(*driver().game());
+    return PanelMain::Instance()->SnowFalling();
+  }
+  // A winter event runs; with `inRoom`, one of its items stands in the room.
+  void Winter(bool inRoom) {
+    Game::Running running(*driver().game());
+    AppStoreEvents::Instance()->_CurrentEventID = AppStoreEvents::EventID::Christmas2019;
+    if (!inRoom) return;
+    for (UpgradeEntry& ue : PanelMain::Instance()->gameDB()._dbUpgrade)
+      if (ue.level == int(AppStoreEvents::EventID::Christmas2019)) {
+        ue.TestUnlock(false);
+        AppUpgrades::Instance()->SwitchItem(ue, false, false);
+        return;
+      }
+    ADD_FAILURE() << "no Christmas item in this era";
   }
   bool Mining() {
     Game::Running running(*driver().game());
@@ -110,6 +131,26 @@ TEST_F(PhonePlay, OpeningThePhoneQuietsTheRoomAndClosingItBringsTheRoomBack) {
   EXPECT_TRUE(Shows("Drone")) << "the box that waited is back";
   EXPECT_EQ(X("TaskBar"), taskAt) << "and so is the task line";
   EXPECT_FALSE(PhoneTunePlays());
+}
+
+TEST_F(PhonePlay, AWinterItemInTheRoomBringsSnowWhenThePhoneClosesAndThePhoneStopsIt) {
+  Start();
+  Winter(false);
+  TapAndSettle("BarMenu");
+  TapAndSettle("PhoneHome");
+  Wait(1);
+  EXPECT_FALSE(Snowing()) << "a winter event alone brings no snow";
+
+  Winter(true);
+  TapAndSettle("BarMenu");
+  TapAndSettle("PhoneHome");
+  Wait(4);
+  EXPECT_TRUE(Snowing());
+  TapAndSettle("BarMenu");
+  EXPECT_FALSE(Snowing()) << "the phone stops the snow";
+  TapAndSettle("PhoneHome");
+  Wait(1.5);
+  EXPECT_TRUE(Snowing()) << "and closing it lets it fall again";
 }
 
 TEST_F(PhonePlay, ThePhoneStaysOpenWhileAFingerIsOnTheScreenAndClosesAMinuteAfterTheLastTouch) {

@@ -361,7 +361,7 @@ void PanelMain::OnBitcoinWarningDone() {
 void PanelMain::OnStartupCheckUnlocks() {
   _neighbours->Notify("AppStoreEvents.CheckNewItemsAlert");
   _neighbours->Notify("AppStoreSpecial.CheckNewItemsAlert");
-  StartSequence(OnEventSnowCheckCR());
+  EventSnowCheck();
   OnStartupCheckVersion();
 }
 
@@ -491,7 +491,7 @@ void PanelMain::OnClosePhone() {
   if (_DebugFastMode) scene().Delay(*this, 0.1f, [this] { BoxSpawnCheck(); });
   EventEnsureTime(3);
   _neighbours->Notify("AppCloudSave.CloudSaveAttempt", "automatic");
-  if (!_neighbours->TimeTraveling()) StartSequence(OnEventSnowCheckCR());
+  if (!_neighbours->TimeTraveling()) EventSnowCheck();
   if (_OnTutorialComplete_FirstClosePhone && _neighbours->TutorialDone()) OnTutorialComplete_FirstClosePhone();
 }
 

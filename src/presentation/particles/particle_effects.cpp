@@ -96,11 +96,36 @@ Recipe RecipeOf(ParticleEffect effect) {
                .colorStart = kButter.WithAlpha(0.7f),
                .colorEnd = kButter.WithAlpha(0)},
               "Glow"};
+    case ParticleEffect::Snow:
+      return {{.rate = 9,
+               .lifetimeMin = 11,
+               .lifetimeMax = 14,
+               .speedMin = 45,
+               .speedMax = 70,
+               .directionMin = 255,
+               .directionMax = 285,
+               .sizeStart = 14,
+               .sizeEnd = 10,
+               .colorStart = kWhite.WithAlpha(0.95f),
+               .colorEnd = kWhite.WithAlpha(0.35f),
+               .maxParticles = 160,
+               .area = {600, 20}},
+              "Snowflake"};
   }
   return {{}, "Sparkle"};
 }
 
 }  // namespace
+
+ParticleWidget& AddEffect(Node& parent, std::string_view name, ParticleEffect effect, Vec2 at, int depth) {
+  Recipe recipe = RecipeOf(effect);
+  Node& node = parent.AddChild(std::string(name));
+  node.SetPosition(at);
+  ParticleWidget& widget = node.Add<ParticleWidget>(recipe.settings, "ui", recipe.sprite, uint64_t(effect) + 1);
+  widget.SetDepth(depth);
+  widget.SetSize({0, 0});
+  return widget;
+}
 
 ParticleWidget& PlayEffect(Node& parent, ParticleEffect effect, Vec2 at, int depth) {
   Recipe recipe = RecipeOf(effect);
