@@ -117,25 +117,28 @@ Recipe RecipeOf(ParticleEffect effect) {
 
 }  // namespace
 
-ParticleWidget& AddEffect(Node& parent, std::string_view name, ParticleEffect effect, Vec2 at, int depth) {
+namespace {
+
+ParticleWidget& MakeEffect(Node& parent, std::string name, ParticleEffect effect, Vec2 at, int depth, uint64_t seed) {
   Recipe recipe = RecipeOf(effect);
-  Node& node = parent.AddChild(std::string(name));
+  Node& node = parent.AddChild(std::move(name));
   node.SetPosition(at);
-  ParticleWidget& widget = node.Add<ParticleWidget>(recipe.settings, "ui", recipe.sprite, uint64_t(effect) + 1);
+  ParticleWidget& widget = node.Add<ParticleWidget>(recipe.settings, "ui", recipe.sprite, seed);
   widget.SetDepth(depth);
   widget.SetSize({0, 0});
   return widget;
 }
 
+}  // namespace
+
+ParticleWidget& AddEffect(Node& parent, std::string_view name, ParticleEffect effect, Vec2 at, int depth) {
+  return MakeEffect(parent, std::string(name), effect, at, depth, uint64_t(effect) + 1);
+}
+
 ParticleWidget& PlayEffect(Node& parent, ParticleEffect effect, Vec2 at, int depth) {
-  Recipe recipe = RecipeOf(effect);
-  Node& node = parent.AddChild("Particles");
-  node.SetPosition(at);
   // Each effect draws its own particles from the scene's frame count, so a replay of the same taps looks the same.
   uint64_t seed = parent.scene().frame_count() * 2654435761u + static_cast<uint64_t>(effect);
-  ParticleWidget& widget = node.Add<ParticleWidget>(recipe.settings, "ui", recipe.sprite, seed);
-  widget.SetDepth(depth);
-  widget.SetSize({0, 0});
+  ParticleWidget& widget = MakeEffect(parent, "Particles", effect, at, depth, seed);
   widget.destroy_when_done = true;
   widget.emitter().Play();
   return widget;
