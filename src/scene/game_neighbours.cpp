@@ -7,6 +7,7 @@
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
 #include "economy/boost/ad_boost.h"
+#include "economy/eras/map_system.h"
 #include "economy/eras/time_travel_sequence.h"
 #include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
@@ -298,7 +299,7 @@ class GameNeighbours : public PanelMainNeighbours {
 
   // The video boost.
   double AdBoostValue() const override { return AdBoost::BoostValue(); }
-  bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
+  bool MapOrBoostPanelOpen() const override { return MapSystem::isMapOpen() || BoostPanel::isActive(); }
   // The coin bonus of the achievements reached.
   double AchievementBonus() const override { return gh::AchievementBonus(); }
 
