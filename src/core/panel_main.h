@@ -36,6 +36,7 @@ class Label;
 class Node;
 class PanelMainNeighbours;
 class ParticleWidget;
+enum class ParticleEffect;
 class UiSystem;
 class Widget;
 struct InvestmentEntry;
@@ -174,6 +175,7 @@ class PanelMain : public Singleton<PanelMain> {
   void ParticleCoinBuy(Node* go);
   void ParticleCoinBuy(Vec2 point);
   void ParticleHbBuy(Node* go, int amount);
+  std::string _matLastUsedParticleSpray;  // the sprite the coin spray threw last
   // The coins still to come: pending credit parts and the value of coins in flight that credit on arrival. Saves
   // count them in, so that quitting never keeps a purchase unpaid nor loses a paid reward.
   double PendingCoins() const;
@@ -434,6 +436,9 @@ class PanelMain : public Singleton<PanelMain> {
   std::mt19937 _rng;
   bool _touchedThisFrame = false;
   Handle<UiSystem> _ui;
+  static constexpr int kParticleDepth = 40;
+  void PlayParticles(ParticleEffect effect, Vec2 world, std::string_view sprite = {});
+  Vec2 SpawnPointWorld() const;
   std::vector<uint64_t> _snowChecks;  // the snow checks that may still be running
 
  public:

@@ -6,6 +6,8 @@
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "data/game_db.h"
+#include "data/misc_lines/db_misc_lines.h"
 #include "economy/boost/ad_boost.h"
 #include "economy/eras/map_system.h"
 #include "economy/eras/time_travel_sequence.h"
@@ -231,6 +233,10 @@ class GameNeighbours : public PanelMainNeighbours {
   bool SnowEventActive() const override {
     const AppStoreEvents* events = AppStoreEvents::Instance();
     return events && events->SnowEventActive();
+  }
+  std::string MiscLine(std::string_view type) const override {
+    const std::string* line = GameDB::Misc_GetString(DB_MiscLines::Instance(), type);
+    return line ? *line : std::string();
   }
   bool IsSnowEvent(int eventId) const override {
     return std::find(std::begin(AppStoreEvents::_SnowEventIDs), std::end(AppStoreEvents::_SnowEventIDs), eventId) !=

@@ -1,10 +1,13 @@
 #include <cstring>
 
 #include "core/gh_size.h"
+#include "core/panel_main.h"
 #include "data/game_db.h"
 #include "data/investments/db_investments.h"
+#include "engine/scene/node.h"
 #include "platform/base64.h"
 #include "play_fixture.h"
+#include "scene/game.h"
 
 namespace gh::play {
 namespace {
@@ -75,6 +78,21 @@ TEST_F(Mining, CoinsStillFlyingWhenTheGameQuitsAreKept) {
   Do({"quit"});
   LaunchAndAccept();
   EXPECT_EQ(Text("Balance"), "45.000 b");
+}
+
+// From twenty taps a second on, a tap throws one coin from the desk instead of a flying sprite, and is paid at once.
+TEST_F(Mining, FastTappingThrowsCoinsAndPaysEveryTap) {
+  Do({"set", "GHDAT_2", 3});
+  LaunchAndAccept();
+  for (int i = 0; i < 40; ++i) Do({"tap", "MiningArea"});  // thirty taps a second
+  int thrown = 0;
+  {
+    Game::Running running(*driver().game());
+    for (const auto& child : PanelMain::Instance()->_CoinLayer->children()) thrown += child->name() == "Particles";
+  }
+  EXPECT_GT(thrown, 10);
+  Wait(2);
+  EXPECT_EQ(Text("Balance"), "360.000 b");
 }
 
 // Coins still flying when the game quits are saved with the balance, and the cap holds for them too: the save used

@@ -119,11 +119,13 @@ Recipe RecipeOf(ParticleEffect effect) {
 
 namespace {
 
-ParticleWidget& MakeEffect(Node& parent, std::string name, ParticleEffect effect, Vec2 at, int depth, uint64_t seed) {
+ParticleWidget& MakeEffect(Node& parent, std::string name, ParticleEffect effect, Vec2 at, int depth, uint64_t seed,
+                           std::string_view sprite = {}) {
   Recipe recipe = RecipeOf(effect);
   Node& node = parent.AddChild(std::move(name));
   node.SetPosition(at);
-  ParticleWidget& widget = node.Add<ParticleWidget>(recipe.settings, "ui", recipe.sprite, seed);
+  ParticleWidget& widget = node.Add<ParticleWidget>(
+      recipe.settings, "ui", sprite.empty() ? std::string(recipe.sprite) : std::string(sprite), seed);
   widget.SetDepth(depth);
   widget.SetSize({0, 0});
   return widget;
@@ -135,10 +137,10 @@ ParticleWidget& AddEffect(Node& parent, std::string_view name, ParticleEffect ef
   return MakeEffect(parent, std::string(name), effect, at, depth, uint64_t(effect) + 1);
 }
 
-ParticleWidget& PlayEffect(Node& parent, ParticleEffect effect, Vec2 at, int depth) {
+ParticleWidget& PlayEffect(Node& parent, ParticleEffect effect, Vec2 at, int depth, std::string_view sprite) {
   // Each effect draws its own particles from the scene's frame count, so a replay of the same taps looks the same.
   uint64_t seed = parent.scene().frame_count() * 2654435761u + static_cast<uint64_t>(effect);
-  ParticleWidget& widget = MakeEffect(parent, "Particles", effect, at, depth, seed);
+  ParticleWidget& widget = MakeEffect(parent, "Particles", effect, at, depth, seed, sprite);
   widget.destroy_when_done = true;
   widget.emitter().Play();
   return widget;
