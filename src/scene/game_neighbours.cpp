@@ -1,12 +1,16 @@
 #include "scene/game_neighbours.h"
 
+#include "core/app_base.h"
 #include "core/crash_reports.h"
+#include "core/game_vars.h"
 #include "core/gh_app_selection.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
 #include "data/game_db.h"
+#include "data/investment_entry.h"
+#include "data/investments/db_investments.h"
 #include "data/misc_lines/db_misc_lines.h"
 #include "economy/boost/ad_boost.h"
 #include "economy/eras/map_system.h"
@@ -95,6 +99,27 @@ class GameNeighbours : public PanelMainNeighbours {
     PopupAction done;
     if (onClose) done = PopupAction(*bubble, [onClose](int, std::string) { onClose(); });
     SpeechBubble::Show(text, 0, popToFront, 10, std::move(done));
+  }
+  void IdleComment() override {
+    if (SpeechBubble* bubble = SpeechBubble::InstanceIfAny()) bubble->CharIdleComment();
+  }
+  void CharEventResponse(bool positive) override {
+    if (SpeechBubble* bubble = SpeechBubble::InstanceIfAny()) bubble->CharEventResponse(positive, "");
+  }
+  std::string FlavorLine(const InvestmentEntry& ie) const override { return ie.row ? ie.row->_FlavorLine : ""; }
+  void SetCharacterTappable(bool on) override {
+    if (Avatar* avatar = Avatar::InstanceIfAny(); avatar && avatar->_Collider) avatar->_Collider->SetEnabled(on);
+  }
+  // A badge on a phone app's icon, by the app's name.
+  void BadgeEnable(std::string_view app, bool on) override {
+    const SmartPhone* phone = SmartPhone::InstanceIfAny();
+    const std::optional<GHAppSelection> which = EnumParse<GHAppSelection>(app);
+    if (AppBase* shown = phone && which ? phone->AppOf(*which) : nullptr) shown->BadgeEnable(on);
+  }
+  // The newest version of the game, as the server's settings give it.
+  std::string LatestVersion() const override {
+    const GameVars* vars = GameVars::InstanceIfAny();
+    return vars ? vars->SS_LatestVersion : "";
   }
   bool SpeechVisible() const override { return SpeechBubble::isVisible(); }
   void SpeechClearAndClose() override { SpeechBubble::ClearQueueAndClose(); }

@@ -95,6 +95,17 @@ TEST_F(Mining, FastTappingThrowsCoinsAndPaysEveryTap) {
   EXPECT_EQ(Text("Balance"), "360.000 b");
 }
 
+// Twenty seconds without a touch and the character says something of its own.
+TEST_F(Mining, AnIdlePlayerHearsTheCharacter) {
+  Do({"set", "GHDAT_6", 0});
+  Do({"set", "GHDAT_27", 3});
+  LaunchAndAccept();
+  EXPECT_FALSE(Shows("SpeechText"));
+  Wait(24);
+  ASSERT_TRUE(Shows("SpeechText"));
+  EXPECT_NE(Text("SpeechText"), "");
+}
+
 // Coins still flying when the game quits are saved with the balance, and the cap holds for them too: the save used
 // to keep a balance beyond it, which the next start had to cut back.
 TEST_F(Mining, ABalanceAtTheCapIsSavedAtTheCapWithCoinsInFlight) {
