@@ -174,20 +174,19 @@ void BuildMap(Node& ui, TimeTravelSequence& overlay) {
   struct Place {
     GameEra era;
     Vec2 at;
+    const char* icon;
     void (MapSystem::*click)();
   };
-  static constexpr Place kPlaces[] = {{GameEra::Modern, {-105, 110}, &MapSystem::Click_Era_Modern},
-                                      {GameEra::Prehistoric, {105, 110}, &MapSystem::Click_Era_Prehistoric},
-                                      {GameEra::Futuretopia, {-105, -110}, &MapSystem::Click_Era_Futuretopia},
-                                      {GameEra::Fantasy, {105, -110}, &MapSystem::Click_Era_Fantasy}};
+  static constexpr Place kPlaces[] = {
+      {GameEra::Modern, {-105, 110}, "TT_Era1-Icon", &MapSystem::Click_Era_Modern},
+      {GameEra::Prehistoric, {105, 110}, "TT_Era2-Icon", &MapSystem::Click_Era_Prehistoric},
+      {GameEra::Futuretopia, {-105, -110}, "TT_Era3-Icon", &MapSystem::Click_Era_Futuretopia},
+      {GameEra::Fantasy, {105, -110}, "TT_Era4-Icon", &MapSystem::Click_Era_Fantasy}};
   for (size_t i = 0; i < std::size(kPlaces); ++i) {
     const Place& place = kPlaces[i];
     const std::string name = EraManager::GetFriendlyName(place.era);
     Button& button = AddButton(view, "EraMap" + name,
-                               {.at = place.at,
-                                .size = {180, 180},
-                                .colours = theme::kBlueButton,
-                                .icon = "TT_Era" + std::to_string(int(place.era)) + "-Icon"});
+                               {.at = place.at, .size = {180, 180}, .colours = theme::kBlueButton, .icon = place.icon});
     button.OnClick(map, place.click);
     AddLabel(view, "EraMapName" + name,
              {.at = place.at + Vec2{0, -108}, .size = {180, 30}, .text = name, .style = theme::kBody, .depth = 22});
