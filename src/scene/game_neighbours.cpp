@@ -2,8 +2,10 @@
 
 #include "core/app_base.h"
 #include "core/crash_reports.h"
+#include "core/game_text.h"
 #include "core/game_vars.h"
 #include "core/gh_app_selection.h"
+#include "core/hud/bundle_icon.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
@@ -210,6 +212,29 @@ class GameNeighbours : public PanelMainNeighbours {
     const TaskSystem* tasks = TaskSystem::InstanceIfAny();
     return tasks && tasks->CurrentTaskIsReinvest();
   }
+  // The controller's prompts and the play screen's own pieces: the upsells, the store page, the offer icon and the
+  // tutorial's hand and blocker.
+  void NotifyPlayScreen(std::string_view what, std::string_view detail) {
+    GameText* text = GameText::InstanceIfAny();
+    if (what == "PanelMain.OpenStorePage") {
+      if (text) text->OpenStorePage();
+    } else if (what == "PanelMain.UpsellVeriduviDoublerPrompt") {
+      if (text) text->UpsellVeriduviDoublerPrompt();
+    } else if (what == "PanelMain.UpsellCoinDoublerPrompt") {
+      if (text) text->UpsellCoinDoublerPrompt();
+    } else if (what == "PanelMain.VeriduviUpsellPrompt") {
+      if (text) text->VeriduviUpsellPrompt(std::string(detail));
+    } else if (what == "BundleIcon.VisibleForEvent") {
+      const PanelMain* main = PanelMain::InstanceIfAny();
+      if (BundleIcon* icon = main ? main->scene().Find<BundleIcon>() : nullptr) icon->VisibleForEvent(detail == "true");
+    } else if (what == "SpeechBubble.ShowPointerAndBlocker" || what == "SpeechBubble.HidePointerAndBlocker") {
+      const bool show = what == "SpeechBubble.ShowPointerAndBlocker";
+      if (const SpeechBubble* bubble = SpeechBubble::InstanceIfAny())
+        for (const Handle<Node>& part : {bubble->BlockSpeechInput, bubble->FingerPointer})
+          if (Node* node = part.get()) node->SetShown(show);
+    }
+  }
+
   void NotifyTasks(std::string_view what) {
     TaskSystem* tasks = TaskSystem::InstanceIfAny();
     if (!tasks) return;
@@ -342,6 +367,7 @@ class GameNeighbours : public PanelMainNeighbours {
     if (what == "CrashReporter.breadcrumb") LeaveCrashBreadcrumb(std::string(detail));
     if (what == "SoundManager.OnPhoneClosed")
       if (SoundManager* sound = SoundManager::InstanceIfAny()) sound->OnClosePhone();
+    NotifyPlayScreen(what, detail);
     InvestmentsHear(what, detail);
     UpgradesHear(what, detail);
     EventsHear(what, detail);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/encrypted_settings.h"
+#include "core/game_vars.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
@@ -375,6 +376,37 @@ TEST_F(Shop, ALinkRewardIsPaidOnceAndKeptEvenIfTheGameEndsBeforeItsThanks) {
   OpenPage("OpenStoreFreeStuff");
   EXPECT_FALSE(Shows("FreeStuff_Item 000 Claim")) << "claimed, the row is gone";
   EXPECT_TRUE(Shows("FreeStuff_Item 001 Claim"));
+}
+
+TEST_F(Shop, TheDailyBoxLimitOffersTheDoublersAndANewVersionLeadsToTheStorePage) {
+  UseConfig(R"({"links.storePage": "https://store.example/glimmerhoard"})");
+  Arrive();
+  Read([](PanelMain& m) {
+    m.VeriduviCapAdd(m._lHBCap - m._lHBCurrent);  // the last box of the day
+    return 0;
+  });
+  Wait(1);
+  EXPECT_EQ(Text("LabelTitle"), "BUY VERIDUVI DOUBLER");
+  Tap("PopupButton2");
+  Wait(1);
+  EXPECT_EQ(Text("PurchaseProduct"), "Hb Doubler") << "BUY! asks the store";
+  Tap("PurchaseCancel");
+  Wait(1);
+  auto opened = [this] {
+    return Read([](PanelMain&) {
+      return dynamic_cast<LocalDevice&>(PlatformHost::Instance()->platform().device()).OpenedUrls();
+    });
+  };
+  Read([](PanelMain& m) {
+    GameVars::Instance()->SS_LatestVersion = "9.0";
+    m.OnStartupCheckVersion();
+    return 0;
+  });
+  Wait(1);
+  EXPECT_EQ(Text("LabelTitle"), "NEW VERSION AVAILABLE");
+  Tap("PopupButton3");
+  Wait(1);
+  EXPECT_EQ(opened(), std::vector<std::string>{"https://store.example/glimmerhoard"});
 }
 
 TEST_F(Shop, TheMoreGamesRowOpensThePublishersPageInTheEditorAndPaysNothing) {

@@ -31,8 +31,10 @@ class Tutorial : public Play {
     std::string said = Text("SpeechText");
     std::replace(said.begin(), said.end(), '\n', ' ');  // as the bubble wraps it
     EXPECT_EQ(said, kFirstWords);
+    EXPECT_TRUE(Shows("BlockSpeechInput")) << "nothing but the bubble takes a tap";
     Tap("SpeechBubbleBG");
     Wait(0.5);  // the instructions are typing
+    EXPECT_FALSE(Shows("BlockSpeechInput"));
   }
   void Relaunch() {
     Quit();
