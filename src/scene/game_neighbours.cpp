@@ -20,6 +20,7 @@
 #include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "events/email_rewards.h"
 #include "events/offline_rewards.h"
@@ -34,6 +35,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "presentation/apps/app_neighbours.h"
+#include "presentation/apps/app_settings.h"
 #include "presentation/avatar/avatar.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
@@ -227,6 +229,15 @@ class GameNeighbours : public PanelMainNeighbours {
     } else if (what == "BundleIcon.VisibleForEvent") {
       const PanelMain* main = PanelMain::InstanceIfAny();
       if (BundleIcon* icon = main ? main->scene().Find<BundleIcon>() : nullptr) icon->VisibleForEvent(detail == "true");
+    } else if (what == "SpeechBubble.CharClickComment") {
+      if (SpeechBubble* bubble = SpeechBubble::InstanceIfAny()) bubble->CharClickComment();
+    } else if (what == "SpeechBubble.CloseWindow") {
+      SpeechBubble::CloseWindow(false);
+    } else if (what == "PanelMain.OnBannerAdPermOptInChange") {
+      if (PanelMain* main = PanelMain::InstanceIfAny()) main->UpdateCoinBonuses();
+    } else if (what == "AppSettings.NotificationsToggleOn") {
+      if (AppSettings* settings = AppSettings::InstanceIfAny(); settings && settings->_ToggleNotifications)
+        settings->_ToggleNotifications->SetOn(true);
     } else if (what == "SpeechBubble.ShowPointerAndBlocker" || what == "SpeechBubble.HidePointerAndBlocker") {
       const bool show = what == "SpeechBubble.ShowPointerAndBlocker";
       if (const SpeechBubble* bubble = SpeechBubble::InstanceIfAny())

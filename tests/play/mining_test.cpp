@@ -24,6 +24,11 @@ class Mining : public Play {
     if (Shows("Disclaimer")) Tap("Disclaimer");
     for (int i = 0; i < 20 && Shows("Disclaimer"); ++i) Wait(1);
     PassPopups();
+    // A new player reads the character's first line before anything else takes a tap.
+    for (int i = 0; i < 4 && Shows("BlockSpeechInput"); ++i) {
+      Tap("SpeechBubbleBG");
+      Wait(0.5);
+    }
   }
 };
 
