@@ -238,6 +238,14 @@ InvestmentEntry* InvestmentNamed(std::string_view name) {
   return nullptr;
 }
 
+const UpgradeEntry* RoomItemNamed(std::string_view name) {
+  const PanelMain* main = PanelMain::InstanceIfAny();
+  if (!main) return nullptr;
+  for (const UpgradeEntry& ue : main->gameDB()._dbUpgrade)
+    if (ue.name == name) return &ue;
+  return nullptr;
+}
+
 }  // namespace
 
 void BuildAchievementsScreen(Node& ui) {
@@ -297,6 +305,12 @@ bool AchievementsHear(std::string_view what, std::string_view detail) {
     if (InvestmentEntry* ie = InvestmentNamed(detail)) system->OnPurchase(*ie, false);
   } else if (call == "CheckUnlockInvestAchievement") {
     if (InvestmentEntry* ie = InvestmentNamed(detail)) system->CheckUnlockInvestAchievement(*ie, false);
+  } else if (call == "OnSwitchRoomItem") {
+    if (const UpgradeEntry* ue = RoomItemNamed(detail)) system->OnSwitchRoomItem(*ue);
+  } else if (call == "ClearQueueAndClose") {
+    AchievementSystem::ClearQueueAndClose();
+  } else if (call == "Debug_LockEverything") {
+    system->Debug_LockEverything();
   } else if (call == "SyncEverything") {
     system->SyncEverything();
   } else if (call == "UpdateParentPosition") {

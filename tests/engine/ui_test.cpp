@@ -151,6 +151,25 @@ TEST(UiSystem, SwitchingInputOffReleasesPressesAsCancelledAndTwoFingersAreApart)
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(UiSystem, EveryTouchCountsAlsoOnNothingAndAHeldFingerStaysDownUntilItsRelease) {
+  Screen s;
+  s.AddButton(s.scene.root(), "A", {0, 0}, {80, 80});
+  int touches = 0;
+  s.ui.OnAnyTouch.Subscribe(s.ui, [&] { ++touches; });
+  s.ui.Press(0, {200, 300});  // where no widget is
+  EXPECT_EQ(touches, 1);
+  EXPECT_TRUE(s.ui.AnyFingerDown());
+  s.ui.Move(0, {0, 0});
+  s.ui.Release(0, {0, 0});
+  EXPECT_FALSE(s.ui.AnyFingerDown());
+  s.ui.Wheel({0, 0}, -1);
+  EXPECT_EQ(touches, 2) << "a wheel turn is a touch";
+  s.ui.SetInputEnabled(false);
+  s.ui.Press(1, {0, 0});
+  EXPECT_EQ(touches, 3) << "the screen is touched even while it takes no input";
+  EXPECT_FALSE(s.ui.AnyFingerDown());
+}
+
 TEST(ScrollView, ADragTakesThePressFromTheRowAndFlingsWithInertiaInsideItsBounds) {
   Screen s;
   Node& list = s.scene.root().AddChild("List");

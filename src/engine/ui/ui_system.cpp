@@ -132,6 +132,7 @@ void UiSystem::Press(int finger_id, Vec2 position) {
   if (finger_id < 0 || finger_id >= kMaxFingers) return;
   Finger& finger = fingers_[finger_id];
   if (finger.down) Release(finger_id, position);
+  OnAnyTouch.Raise();
   if (!input_enabled_) return;
   Widget* widget = HitTest(position);
   finger = Finger{};
@@ -197,6 +198,10 @@ void UiSystem::CancelFinger(Finger& finger) {
   finger = Finger{};
 }
 
+bool UiSystem::AnyFingerDown() const {
+  return std::any_of(std::begin(fingers_), std::end(fingers_), [](const Finger& finger) { return finger.down; });
+}
+
 void UiSystem::SetInputEnabled(bool enabled) {
   input_enabled_ = enabled;
   if (!enabled)
@@ -204,6 +209,7 @@ void UiSystem::SetInputEnabled(bool enabled) {
 }
 
 void UiSystem::Wheel(Vec2 position, float amount) {
+  OnAnyTouch.Raise();
   if (!input_enabled_) return;
   Widget* widget = HitTest(position);
   ScrollView* scroll = widget ? widget->node().GetInParents<ScrollView>() : nullptr;
