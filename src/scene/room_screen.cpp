@@ -106,6 +106,11 @@ Avatar& BuildRoomScreen(Node& playScreen) {
   room.Add<Panel>().SetDepth(0);
   // The Upgrades app builds the items in their slots under this node.
   room.AddChild("RoomItems");
+  // The mining area is the room's own surface: the character and the pets lie over it, so their taps come first.
+  if (PanelMain* main = playScreen.Get<PanelMain>(); main && main->_MiningArea) {
+    main->_MiningArea->SetParent(room, true);
+    main->_MiningArea->SetSiblingIndex(0);
+  }
 
   Node& character = room.AddChild("Character");
   character.SetPosition(kHead * kUnit);

@@ -15,7 +15,7 @@ bool HasSprite(const nlohmann::json& look, const std::string& sprite) {
   return false;
 }
 
-TEST_F(Play, TheRoomShowsTheSeatedCharacterWhoMinesWhenTapped) {
+TEST_F(Play, TheRoomShowsTheSeatedCharacterWhoSpeaksAndMinesWhenTapped) {
   Do({"set", "GHDAT_6", 0});  // a returning player, who taps the disclaimer away
   Launch();
   Tap("ConsentAccept");
@@ -27,7 +27,12 @@ TEST_F(Play, TheRoomShowsTheSeatedCharacterWhoMinesWhenTapped) {
   for (const char* sprite : {"Room0-Rundown", "Desk0-Old-desk_Desk", "CharLegs00", "CharMaleBody", "CharMaleHair1"})
     EXPECT_TRUE(HasSprite(look, sprite)) << sprite;
   const std::string before = LabelText(look, "Balance");
-  for (int i = 0; i < 3; ++i) {
+  EXPECT_EQ(LabelText(look, "SpeechText"), "");
+  // The tap reaches the character, not the mining area under it: a remark, and a coin all the same.
+  Tap("CharacterTouch");
+  Wait(1.5);
+  EXPECT_NE(LabelText(Look(), "SpeechText"), "");
+  for (int i = 0; i < 2; ++i) {
     Tap("CharacterTouch");
     Wait(0.5);
   }
