@@ -1,6 +1,7 @@
 #include "scene/boost_screen.h"
 
 #include "core/game_text.h"
+#include "core/smart_phone.h"
 #include "economy/boost/ad_boost.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
@@ -40,6 +41,15 @@ void BuildButton(const HudScreen& hud, BoostPanel& panel) {
   AddSprite(node, "VideoBoostArt", {.sprite = "VideoBoostButton", .size = {92, 92}, .depth = 31});
   AddLabel(node, "VideoBoostTag",
            {.at = {0, -46}, .size = {110, 24}, .text = "BOOST", .style = kButtonTag, .depth = 32});
+  // On tall and wide screens the phone does not reach the button: it steps aside while the phone is up.
+  if (SmartPhone* phone = place.scene().Find<SmartPhone>()) {
+    phone->OnPhoneOpening.Subscribe(panel, [h = Handle<Node>(place)] {
+      if (h) h->SetShown(false);
+    });
+    phone->OnPhoneClosed.Subscribe(panel, [h = Handle<Node>(place)] {
+      if (h) h->SetShown(true);
+    });
+  }
 }
 
 }  // namespace

@@ -91,6 +91,52 @@ TEST_F(PhonePlay, ThePhoneButtonOpensTheHomeScreenAndTheStoreClosesItWithOneHome
   EXPECT_TRUE(Shows("BarMenu"));
 }
 
+// On the tall and the wide screen the phone leaves room around it, where the boost button stood.
+TEST_F(PhonePlay, TheBoostButtonStepsAsideWhileThePhoneIsUpOnEveryScreenShape) {
+  for (auto [width, height] : {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    NewInstall();
+    UseScreen(width, height);
+    Start();
+    ASSERT_TRUE(CanTap("VideoBoostButton"));
+    TapAndSettle("BarStore");
+    EXPECT_FALSE(Shows("VideoBoostButton"));
+    TapAndSettle("PhoneHome");
+    EXPECT_TRUE(CanTap("VideoBoostButton"));
+  }
+}
+
+// The last row of a long store page scrolls clear of the phone's foot, and a tap on it is the row's, not the home
+// button's.
+TEST_F(PhonePlay, TheLastFreeStuffRowScrollsAboveTheHomeButtonAndTakesItsTap) {
+  Start();
+  TapAndSettle("BarStore");
+  TapAndSettle("OpenStoreFreeStuff");
+  auto box = [this](const std::string& name) {
+    const nlohmann::json screen = Look();
+    for (const auto& control : screen["controls"])
+      if (control["name"] == name) return control;
+    return nlohmann::json();
+  };
+  const std::string last = "FreeStuff_Item 005";
+  const nlohmann::json list = box("List"), home = box("PhoneHome");
+  ASSERT_FALSE(list.is_null());
+  ASSERT_FALSE(home.is_null());
+  const float x = list["x"], y = list["y"];
+  Do({"press", {x, y}});
+  for (int i = 1; i <= 10; ++i) Do({"move", {x, y + 80 * i}});
+  Do({"release"});
+  Wait(2);
+  const nlohmann::json row = box(last);
+  ASSERT_FALSE(row.is_null());
+  EXPECT_EQ(row["h"], 108) << "the whole row shows";
+  const float rowFoot = row["y"].get<float>() - row["h"].get<float>() / 2;
+  EXPECT_GT(rowFoot, home["y"].get<float>() + home["h"].get<float>() / 2);
+  EXPECT_GE(rowFoot, list["y"].get<float>() - list["h"].get<float>() / 2);
+  TapAndSettle(last);
+  EXPECT_TRUE(Shows("StoreFreeStuffTitle")) << "the phone stays on the page";
+}
+
 TEST_F(PhonePlay, TheBarsTimeTravelButtonOpensTheTimeTravelFolderAndMoreStepsBackToTheHomeScreen) {
   Start();
   TapAndSettle("BarTimeTravel");
