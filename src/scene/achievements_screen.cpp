@@ -191,8 +191,9 @@ void BuildBanner(Node& ui, AchievementSystem& system) {
   left.AnchorTo(Edge::Left, 0, Edge::Centre, 0);
   PlaceNow(left);
   Widget& top = layer.AddChild("AchievementBannerTop").Add<Widget>();
-  // With the phone up, the banner rests over the news strip and the app's title bar, clear of the app's rows.
-  top.AnchorTo(Edge::Left, 0, Edge::Top, -60);
+  // With the phone up, the banner rests over the top bar, the one place on every screen shape where it hides none of
+  // the phone's title bars and rows.
+  top.AnchorTo(Edge::Left, 0, Edge::Top, 92);
   PlaceNow(top);
   // On the play screen it rests just under the news strip, over the top of the wall: lower down it would hide the
   // floor's items and the pet.
