@@ -1,5 +1,6 @@
 #include "scene/store_room_items_screen.h"
 
+#include <charconv>
 #include <string>
 
 #include "core/panel_main.h"
@@ -60,12 +61,17 @@ MenuItemUpgrades& MakeStoreRow(Node& grid, const std::string& name) {
       &AddLabel(button.node(), "Price", {.at = {12, 2.5f}, .size = {80, 40}, .style = theme::kCaption, .depth = 22});
   AddSprite(mi.LabelHB->node(), "Gem", {.at = {-46, 0}, .sprite = "Veriduvi0000", .size = {30, 27}, .depth = 23});
   mi.LabelHB->node().SetShown(false);
-  Handle<Button> handle(&button);
-  mi.PaintSwitch = [handle](bool green, Color tint) {
-    if (!handle) return;
+  // The Veriduvi price on show, when the row sells for Veriduvi.
+  auto paint = GreyWhenShort(button, [&mi]() -> int64_t {
+    const Label* hb = mi.LabelHB.get();
+    int64_t price = 0;
+    if (hb && hb->node().IsShown()) std::from_chars(hb->text().data(), hb->text().data() + hb->text().size(), price);
+    return price;
+  });
+  mi.PaintSwitch = [paint](bool green, Color tint) {
     theme::ButtonColours colours = green ? theme::kGreenButton : theme::kGreyButton;
     colours.face = {colours.face.r * tint.r, colours.face.g * tint.g, colours.face.b * tint.b, 1};
-    PaintButton(*handle, colours);
+    paint(colours);
   };
   button.OnClick(mi, [&mi] { mi.Clicked(); });
 

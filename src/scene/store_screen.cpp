@@ -71,6 +71,44 @@ ListPage AddListPage(Node& page, AppBase& app, GHAppSelection which, const char*
 
 }  // namespace
 
+namespace {
+
+class VeriduviPriceFace : public Component {
+ public:
+  std::function<int64_t()> price;
+  theme::ButtonColours own = theme::kGreenButton;
+  bool stale = true;
+
+  void Setup() override { EnableSteps(); }
+  void Step(float) override {
+    const PanelMain* main = PanelMain::InstanceIfAny();
+    Button* button = node().Get<Button>();
+    if (!button) return;
+    const int64_t cost = price ? price() : 0;
+    const bool shortOf = main && cost > 0 && main->_currentVeriduvi < cost;
+    if (!stale && shortOf == shortOf_) return;
+    stale = false;
+    shortOf_ = shortOf;
+    PaintButton(*button, shortOf ? theme::kGreyButton : own);
+  }
+
+ private:
+  bool shortOf_ = false;
+};
+
+}  // namespace
+
+std::function<void(const theme::ButtonColours&)> GreyWhenShort(Button& button, std::function<int64_t()> price) {
+  VeriduviPriceFace& face = button.node().Add<VeriduviPriceFace>();
+  face.price = std::move(price);
+  return [h = Handle<VeriduviPriceFace>(face)](const theme::ButtonColours& colours) {
+    if (!h) return;
+    h->own = colours;
+    h->stale = true;
+    h->Step(0);
+  };
+}
+
 Node& AddStoreListPage(Node& page, AppBase& app, GHAppSelection which, const char* title, Color colour) {
   AddAppPageBack(page, EnumName(which) + "Title", title, colour);
   app.Background = page.Find("PageBack")->Get<Sprite>();
@@ -141,6 +179,7 @@ MenuItemStoreSupercharge& MakeSuperchargeRow(Node& grid, const std::string& name
   Button& hb = PriceButton(body, name + " Hb", true);
   mi.goButtonHb = &hb.node();
   mi.LabelPriceHb = &CaptionOf(hb);
+  GreyWhenShort(hb, [&mi] { return static_cast<int64_t>(mi.Deraravuv); });
   money.OnClick(mi, [&mi] { mi.Clicked(); });
   hb.OnClick(mi, [&mi] { mi.Clicked(); });
   return mi;
