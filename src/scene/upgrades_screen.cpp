@@ -23,6 +23,7 @@ constexpr float kPanelUnit = 1.5f;
 constexpr TextStyle kRowName = kUpgradesRowLook.name;
 constexpr TextStyle kEarning{
     .weight = FontWeight::Bold, .size = 17, .color = theme::kGreenText, .align = TextAlign::Left, .maxLines = 2};
+constexpr TextStyle kMaxed{.weight = FontWeight::Bold, .size = 16, .color = theme::kInk, .maxLines = 1};
 constexpr TextStyle kPrice{
     .weight = FontWeight::Bold, .size = 22, .color = theme::kInk, .align = TextAlign::Left, .maxLines = 1};
 constexpr TextStyle kSmallCaption{.weight = FontWeight::Bold,
@@ -81,6 +82,14 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* barButton) {
   upgrades.sprCoinPrice = &AddSprite(price, "Coin", {.sprite = "Coin", .size = {28, 28}, .depth = 3}).node();
   upgrades.labelBMPrice = &AddLabel(
       price, "SoftwarePrice", {.at = {20, 0}, .size = {170, 30}, .style = kPrice, .pivot = {0, 0.5f}, .depth = 3});
+  // Once nothing is left to buy, the price gives way to a tag that says so.
+  Box& maxed =
+      AddBox(panel, "SoftwareMaxed",
+             {.at = {-128, -62}, .size = {176, 34}, .colour = theme::kGold, .radius = 10, .outline = 2, .depth = 3});
+  AddLabel(maxed.node(), "SoftwareMaxedText",
+           {.at = {0, 1}, .size = {164, 26}, .text = "FULLY UPGRADED!", .style = kMaxed, .depth = 4});
+  maxed.node().SetShown(false);
+  upgrades.goBMMaxed = &maxed.node();
   Button& help = AddButton(panel, "SoftwareHelp",
                            {.at = {34, -54}, .size = {48, 48}, .caption = "?", .colours = theme::kBlueButton});
   help.OnClick(upgrades, &AppUpgrades::Click_HelpMain);

@@ -122,6 +122,7 @@ void AppUpgrades::UpdateSoftwareDisplay() {
   if (const SoftwareEntry* next = NextVersion()) {
     for (const Handle<Node>* shown : {&goUpgradeButton, &goBMPriceParent, &goFVButtonUpgrade, &sprButtonHelp})
       ShowNode(*shown, true);
+    ShowNode(goBMMaxed, false);
     for (const Handle<Label>* shown : {&labelFVLevelCost, &labelFVButtonUpgrade})
       if (Label* label = shown->get()) label->node().SetShown(true);
     const std::string price = Amount(next->price);
@@ -146,6 +147,7 @@ void AppUpgrades::UpdateSoftwareDisplay() {
       Format("\n\n\nCURRENT VERSION: [00FF00]{0:0.0}[FFFFFF]\n\nEarning: [00FF00]{1}/tap{2}[FFFFFF]\n\nFULLY UPGRADED!",
              current.Version, now, ""));
   for (const Handle<Node>* hidden : {&goFVButtonUpgrade, &goBMPriceParent, &sprButtonHelp}) ShowNode(*hidden, false);
+  ShowNode(goBMMaxed, true);
   for (const Handle<Label>* hidden : {&labelFVLevelCost, &labelFVButtonUpgrade})
     if (Label* label = hidden->get()) label->node().SetShown(false);
 }

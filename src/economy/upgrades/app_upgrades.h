@@ -51,6 +51,7 @@ class AppUpgrades : public AppBase {
   std::function<MenuItemUpgrades&(Node& grid, const std::string& name)> MakeRow;
   Handle<Node> gridMenu;
   Handle<Node> goBMPriceParent;
+  Handle<Node> goBMMaxed;  // in the price's place once the last version is bought
   Handle<Label> labelBMName, labelBMPrice, labelBMValue, labelBMEarning, labelBMUpgradeButton, labelAutoMiner;
   Handle<Node> goUpgradeButton, goAutoMinerButton;
   Handle<Button> upgradeButton;
