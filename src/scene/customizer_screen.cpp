@@ -77,7 +77,7 @@ void BuildCustomizerScreen(Node& ui, Avatar& avatar) {
   AddRow(card, avatar, "Shirt", y -= kRowStep, "Shirt", "Colour");
   avatar._HatChooser = &AddRow(card, avatar, "Hat", y -= kRowStep, "Hat", nullptr);
   avatar._GlassesChooser = &AddRow(card, avatar, "Glasses", y -= kRowStep, "Glasses", nullptr);
-  AddRow(card, avatar, "Mask", y -= kRowStep, "Mask", nullptr);
+  AddRow(card, avatar, "Mask", y - kRowStep, "Mask", nullptr);
 
   Node& grid = card.AddChild("ButtonGrid");
   grid.SetPosition({0, -392});
