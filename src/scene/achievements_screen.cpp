@@ -194,8 +194,10 @@ void BuildBanner(Node& ui, AchievementSystem& system) {
   // With the phone up, the banner rests over the news strip and the app's title bar, clear of the app's rows.
   top.AnchorTo(Edge::Left, 0, Edge::Top, -60);
   PlaceNow(top);
+  // On the play screen it rests just under the news strip, over the top of the wall: lower down it would hide the
+  // floor's items and the pet.
   Widget& bottom = layer.AddChild("AchievementBannerBottom").Add<Widget>();
-  bottom.AnchorTo(Edge::Left, 0, Edge::Bottom, 142);
+  bottom.AnchorTo(Edge::Left, 0, Edge::Top, -271);
   PlaceNow(bottom);
 
   constexpr Vec2 kSize{292, 86};

@@ -115,6 +115,24 @@ TEST(UiSystem, APressAlwaysGetsItsReleaseButAClickOnlyWhenStillThere) {
   EXPECT_EQ(button.node().scale(), (Vec2{1, 1}));
 }
 
+// A window popping in moves its buttons away from a finger that stays put; the tap still counts. It used to need a
+// second tap once the window had settled.
+TEST(UiSystem, AStillFingerClicksAButtonThatMovedAwayUnderIt) {
+  Screen s;
+  Node& window = s.scene.root().AddChild("Window");
+  window.SetScale(0.2f);
+  Button& close = s.AddButton(window, "Close", {200, 120}, {56, 56});
+  int clicks = 0;
+  close.Clicked.Subscribe(close, [&](Button&) { ++clicks; });
+  s.ui.Press(0, {40, 24});
+  window.SetScale(1);
+  s.ui.Release(0, {40, 24});
+  EXPECT_EQ(clicks, 1);
+  s.ui.Press(0, {200, 120});
+  s.ui.Release(0, {200, 160});  // the finger slid off
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(UiSystem, SwitchingInputOffReleasesPressesAsCancelledAndTwoFingersAreApart) {
   Screen s;
   Button& a = s.AddButton(s.scene.root(), "A", {-100, 0}, {80, 80});

@@ -138,7 +138,7 @@ class Tutorial : public Play {
           Tap("SoftwareBuy");
           Wait(1.5);
           // Version 1.3 brings the first room item, and the game says so before the task is collected.
-          ASSERT_EQ(Text("LabelContent"), "\nPaper Shredder");
+          ASSERT_EQ(Text("LabelContent"), "Paper Shredder");
           Tap("GO!");
           Wait(1);
           ASSERT_TRUE(WindowSays("   COMPLETED!!"));

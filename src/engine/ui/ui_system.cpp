@@ -178,7 +178,11 @@ void UiSystem::Release(int finger_id, Vec2 position) {
   Widget* widget = finger.widget.get();
   ScrollView* scroll = finger.scroll.get();
   if (widget) {
-    bool inside = widget->IsShown() && widget->Contains(position) && !IsCovered(*widget);
+    // A tap belongs to the widget it went down on: a finger that stayed put still clicks a widget that moved or
+    // grew away under it meanwhile, as a window's buttons do while it pops in.
+    Vec2 moved = position - finger.start;
+    bool still = std::abs(moved.x) <= kDragThreshold && std::abs(moved.y) <= kDragThreshold;
+    bool inside = widget->IsShown() && (still || widget->Contains(position)) && !IsCovered(*widget);
     widget->OnRelease(event, inside && !finger.dragging_scroll, false);
   }
   if (scroll && scroll != widget) scroll->OnRelease(event, false, false);
