@@ -67,6 +67,7 @@ class MyDictionaryExtensions {
   template <class Map, std::uniform_random_bit_generator Generator>
   static RandomDraws<typename Map::key_type> RandomKeys(const Map& dict, Generator& random) {
     std::vector<typename Map::key_type> keys;
+    keys.reserve(dict.size());
     for (const auto& entry : dict) keys.push_back(entry.first);
     return {std::move(keys), static_cast<uint32_t>(random())};
   }
@@ -74,6 +75,7 @@ class MyDictionaryExtensions {
   template <class Map, std::uniform_random_bit_generator Generator>
   static RandomDraws<typename Map::mapped_type> RandomValues(const Map& dict, Generator& random) {
     std::vector<typename Map::mapped_type> values;
+    values.reserve(dict.size());
     for (const auto& entry : dict) values.push_back(entry.second);
     return {std::move(values), static_cast<uint32_t>(random())};
   }

@@ -237,17 +237,15 @@ bool SmartPhone::CloseAtOnce() const {
 
 void SmartPhone::Click_Home() {
   if (bAppOpening) return;
-  if (CloseAtOnce()) {
+  if (CloseAtOnce() || (!bAppFolderOpen && !bAppOpen)) {
     ClosePhone();
   } else if (bAppFolderOpen) {
     GHAppSelection folder = currentFolder;
     AppClose();
     AppOpen(folder, nullptr, true, false, false);
-  } else if (bAppOpen) {
+  } else {
     AppClose();
     SetHomeButton("PhoneButtonClose");
-  } else {
-    ClosePhone();
   }
 }
 

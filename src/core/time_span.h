@@ -37,7 +37,8 @@ class TimeSpan {
   constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
   constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
   constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
-  constexpr auto operator<=>(const TimeSpan&) const = default;
+  // The check misreads the 0 that the defaulted comparison is measured against as a null pointer.
+  constexpr auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}

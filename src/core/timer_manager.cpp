@@ -38,7 +38,8 @@ void Remove(std::vector<std::weak_ptr<Timer>>& list, const Timer& timer, bool re
 
 template <class Timer, class... Args>
 void TickAll(const std::vector<std::weak_ptr<Timer>>& list, const Args&... args) {
-  const std::vector<std::weak_ptr<Timer>> held = list;
+  // An Update may start or stop timers, which changes `list` under the loop: the loop walks a copy.
+  const std::vector<std::weak_ptr<Timer>> held = list;  // NOLINT(performance-unnecessary-copy-initialization)
   for (const std::weak_ptr<Timer>& entry : held) {
     if (const std::shared_ptr<Timer> timer = entry.lock()) timer->Update(args...);
   }

@@ -134,7 +134,6 @@ Sequence OfflineRewards::CountBitcoinsCR() {
   double shown = 0;
   Vec2 scale = lblBitcoins ? lblBitcoins->node().scale() : Vec2{1, 1};
   float tickTime = Now();
-  PanelMain* main = PanelMain::InstanceIfAny();
   for (int step = 0; step < kCountSteps; ++step) {
     shown += increment;
     SetText(lblBitcoins, GHSize::Pretty(shown, "{0:0.0}"));
@@ -144,7 +143,7 @@ Sequence OfflineRewards::CountBitcoinsCR() {
     // Ticks keep to the count; once a step comes late the ticks stop for this count-up.
     if (Now() < tickTime + 0.1f) {
       tickTime = Now();
-      if ((main = PanelMain::InstanceIfAny())) main->neighbours().PlaySound(EnumName(SoundCount), 0.5f);
+      if (PanelMain* main = PanelMain::InstanceIfAny()) main->neighbours().PlaySound(EnumName(SoundCount), 0.5f);
     }
   }
   _counted = true;

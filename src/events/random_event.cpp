@@ -63,7 +63,7 @@ void Place(const Handle<Node>& node, Vec2 at, float scale = 1) {
 
 // The window sprite of the era, where the art has one; the plain one otherwise.
 std::string EraWindowSprite(Scene& scene) {
-  const std::string plain = "Container-PopupDk";
+  std::string plain = "Container-PopupDk";
   const GameEra era = CurrentEra();
   if (era == GameEra::Modern || era == GameEra::none) return plain;
   const std::string themed = Format("{0}_Era{1}", plain, int(era));

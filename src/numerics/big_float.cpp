@@ -334,10 +334,7 @@ BigFloat Applied(const BigFloat& n1, const BigFloat& n2, Operation operation) {
 }
 
 BigFloat& AppliedInto(BigFloat& res, const BigFloat& n1, const BigFloat& n2, Operation operation) {
-  if (&res == &n2) {
-    const BigFloat operand(n2);
-    return AppliedInto(res, n1, operand, operation);
-  }
+  if (&res == &n2) return AppliedInto(res, n1, BigFloat(n2), operation);  // n2 is overwritten first: use a copy
   res.Assign(n1);
   (res.*operation)(n2);
   return res;

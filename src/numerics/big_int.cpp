@@ -330,8 +330,7 @@ bool BigInt::Equals(const BigInt& a, const BigInt& b) { return WiderOf(a, b).Equ
 
 void BigInt::IntoDest(BigInt& dest, const BigInt& a, const BigInt& b, uint32_t (BigInt::*operation)(const BigInt&)) {
   if (&dest == &b) {
-    const BigInt operand(b);
-    IntoDest(dest, a, operand, operation);
+    IntoDest(dest, a, BigInt(b), operation);  // b is overwritten first: use a copy
     return;
   }
   if (dest.Length() < a.Length()) {

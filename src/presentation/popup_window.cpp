@@ -428,14 +428,12 @@ void PopupWindow::ApplyIcon(const WindowEntry& e, float& height, Vec2& contentAt
     scale = 3, base = 85, moves = false;
   } else if (e.icon == "App-Icon-Help") {
     scale = 6, base = 85, moves = false;
-  } else if (e.icon == "App-Icon-Store") {
+  } else if (e.icon == "App-Icon-Store" || e.icon == "CardsIcon") {
     scale = 4, base = 85, moves = false;
   } else if (e.icon == "ExchangeCoin4") {
     pixelSize = true, base = 72.5f, moveTo = {0, -30};  // a small picture: the text comes up close under it
   } else if (e.icon == "HelpProgressBar") {
     scale = 3, base = 75, moveTo = {0, -28};
-  } else if (e.icon == "CardsIcon") {
-    scale = 4, base = 85, moves = false;
   } else if (e.style == Style::TallPhone || e.style == Style::News || e.style == Style::PushMsg) {
     base = 85, moves = false;
   }

@@ -137,6 +137,7 @@ constexpr const char* kArcadeAmbience = "ambience/Amb_RI_S01_Room_1.ogg";
 // The four rooms of a later era, named after their backdrops, then the Arcade.
 std::vector<std::string> EraAmbience(int era) {
   std::vector<std::string> clips;
+  clips.reserve(5);
   for (int room = 0; room < 4; ++room) clips.push_back(Format("ambience/Amb_RI_Era{0}_Room_{1}.ogg", era, room));
   clips.emplace_back(kArcadeAmbience);
   return clips;

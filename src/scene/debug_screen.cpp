@@ -152,7 +152,8 @@ void BuildStoragePage(Node& page, AppDebug& app) {
   };
   for (size_t i = 0; i < std::size(kTests); ++i) {
     const Test& test = kTests[i];
-    const Vec2 at{(i % 2 == 0 ? -1.f : 1.f) * kCell.x / 2, 40 - static_cast<float>(i / 2) * kCell.y};
+    const size_t row = i / 2;
+    const Vec2 at{(i % 2 == 0 ? -1.f : 1.f) * kCell.x / 2, 40 - static_cast<float>(row) * kCell.y};
     Handle<SaveSystemDiff> owner(&bench);
     auto run = test.run;
     AddButton(page, test.name, {.at = at, .size = kEntry, .caption = test.caption, .style = kEntryCaption})

@@ -93,8 +93,9 @@ constexpr TextStyle kHomeCaption{.weight = FontWeight::Bold,
                                  .maxLines = 1};
 
 Vec2 GridAt(int index, int columns, float top) {
-  float x = (static_cast<float>(index % columns) - (columns - 1) / 2.f) * 112;
-  return {x, top - static_cast<float>(index / columns) * 132};
+  const int column = index % columns, row = index / columns;
+  const float x = (static_cast<float>(column) - (columns - 1) / 2.f) * 112;
+  return {x, top - static_cast<float>(row) * 132};
 }
 
 // One icon: a button named Open + the app's name that opens it, and a badge that starts hidden.

@@ -174,7 +174,7 @@ void BuildPet(Node& pet, PetWalkV2::PetType type) {
 void AddPetTemplates(Node& anyNode) {
   for (const auto& [type, name] : EnumEntries<PetWalkV2::PetType>())
     anyNode.scene().AddTemplate("RoomItems/Pet" + std::string(name) + " V2",
-                                [type](Node& pet) { BuildPet(pet, type); });
+                                [type = type](Node& pet) { BuildPet(pet, type); });
 }
 
 void BuildRoomItemStores(const std::function<Node&(GHAppSelection)>& appNode, Node* const* badges) {

@@ -22,7 +22,7 @@ bool PackOnto(int width, int height, std::vector<stbrp_rect>& rects) {
 
 // The smallest page (by area) that holds them all, or nothing when not even the largest does.
 std::optional<PackSize> SmallestPage(std::vector<stbrp_rect> rects) {
-  int widest = 0, tallest = 0;
+  int widest = 1, tallest = 1;  // a page is at least one step on each side, even for nothing at all
   int64_t area = 0;
   for (const auto& rect : rects) {
     widest = std::max(widest, rect.w);

@@ -6,12 +6,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <thread>
 
 #include "bake/baker.h"
 #include "bake/contact_sheet.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app{"Bakes Glimmerhoard's art, music and sounds, or draws a contact sheet of art."};
   gh::bake::BakeOptions options;
   options.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -44,4 +45,8 @@ int main(int argc, char** argv) {
     fmt::print("baked {} page groups and sounds in {:.1f} s{}\n", report.baked, seconds,
                report.Ok() ? "" : fmt::format(", {} errors", report.errors.size()));
   return report.Ok() ? 0 : 1;
+} catch (const std::exception& error) {
+  // A folder that cannot be read or written, or no memory left: said plainly, not as an abort.
+  std::fprintf(stderr, "glimmerhoard-bake: %s\n", error.what());
+  return 1;
 }

@@ -159,9 +159,10 @@ class Floor {
     constexpr int kColumns = 10, kRows = kFloorSprites / kColumns;
     for (int i = 0; i < kFloorSprites; ++i) {
       const float phase = static_cast<float>(frame) * 0.05f + static_cast<float>(i);
+      const int column = i % kColumns, row = i / kColumns;
       const Vec2 at = corner +
-                      Vec2{(static_cast<float>(i % kColumns) + 0.5f) * units.x / kColumns,
-                           (static_cast<float>(i / kColumns) + 0.5f) * units.y / kRows} +
+                      Vec2{(static_cast<float>(column) + 0.5f) * units.x / kColumns,
+                           (static_cast<float>(row) + 0.5f) * units.y / kRows} +
                       Vec2{std::sin(phase), std::cos(phase)} * 8.f;
       renderer_.DrawSprite(Affine::Make(at), sprite_, {.size = {kFloorSpriteUnits, kFloorSpriteUnits}});
     }
@@ -249,7 +250,9 @@ class Player {
   void Taps(Vec2 at, double& owed) {
     owed += kTapsPerSecond * kFrame;
     Game::Running bound(game());
-    for (; owed >= 1; owed -= 1) {
+    const int taps = static_cast<int>(owed);
+    owed -= taps;
+    for (int tap = 0; tap < taps; ++tap) {
       game().ui().Press(0, at);
       game().ui().Release(0, at);
     }

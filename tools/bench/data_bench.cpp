@@ -26,7 +26,7 @@ class FreshRandomEvents final : public DesignTable<FreshRandomEvents, DB_RandomE
 class FreshNewsTicker final : public DesignTable<FreshNewsTicker, DB_NewsTickerRow, DB_NewsTickerSheet> {};
 
 void BuildTables(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     FreshRoomUpgrades rooms;
     FreshInvestments investments;
     FreshTasks tasks;
@@ -50,7 +50,7 @@ BENCHMARK(BuildTables)->Unit(benchmark::kMillisecond);
 void BuildEraCatalogues(benchmark::State& state) {
   const DB_Investments& investmentTable = DB_Investments::Instance();
   const DB_RoomUpgrades& roomTable = DB_RoomUpgrades::Instance();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (GameEra era : {GameEra::Modern, GameEra::Prehistoric, GameEra::Futuretopia, GameEra::Fantasy}) {
       std::vector<InvestmentEntry> investments;
       std::vector<UpgradeEntry> upgrades;

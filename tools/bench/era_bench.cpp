@@ -66,7 +66,7 @@ class Launched {
 void ChangeEra(benchmark::State& state) {
   Launched launched;
   size_t next = 0;
-  for (auto _ : state)
+  for ([[maybe_unused]] auto _ : state)
     if (!launched.ChangeEra(kOrder[next++ % std::size(kOrder)])) {
       state.SkipWithError("no era manager");
       break;
@@ -99,7 +99,7 @@ void ChangeEraFrameHold(benchmark::State& state) {
   double worstLoad = 0, worstPages = 0, worstFrame = 0;
   std::vector<double> steady;
   size_t next = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     // The era left is drawn long enough to drop every page of the one before it.
     for (int i = 0; i < 40; ++i) steady.push_back(Milliseconds(frame()));

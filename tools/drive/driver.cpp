@@ -244,7 +244,7 @@ struct Driver::State {
     } else if (name == "wait") {
       double seconds = arg(1).get<double>();
       if (seconds < 0 || seconds > 30 * 24 * 3600.0) throw CommandError{"wait takes 0 to 30 days of seconds"};
-      int frames = static_cast<int>(seconds / kFrame + 0.5);
+      int frames = static_cast<int>(std::lround(seconds / kFrame));
       if (!game || game->paused()) {
         Advance(static_cast<float>(seconds));
       } else {

@@ -2,12 +2,13 @@
 // One JSON array per line in, one JSON object per line out.
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <iostream>
 #include <string>
 
 #include "tools/drive/driver.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   gh::Driver::Options options;
   std::string size = "1080x1920";
   CLI::App app{"The Glimmerhoard game, driven by JSON commands on standard input"};
@@ -22,16 +23,14 @@ int main(int argc, char** argv) {
     std::cerr << "--size must be WIDTHxHEIGHT in pixels, as 1080x1920\n";
     return 2;
   }
-  try {
-    gh::Driver driver(options);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-      std::cout << driver.Command(line) << std::endl;
-    }
-  } catch (const std::exception& error) {
-    std::cerr << "glimmerhoard-drive: " << error.what() << "\n";
-    return 1;
+  gh::Driver driver(options);
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::cout << driver.Command(line) << std::endl;
   }
   return 0;
+} catch (const std::exception& error) {
+  std::cerr << "glimmerhoard-drive: " << error.what() << "\n";
+  return 1;
 }

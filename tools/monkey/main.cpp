@@ -3,13 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <random>
 
 #include "tools/monkey/monkey.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   uint64_t seed = 1;
   int64_t actions = 100'000, perRun = 20'000;
   std::string start = "all", server = "some", folder = std::filesystem::temp_directory_path().string();
@@ -60,4 +61,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "monkey: " << clean << " actions in clean runs, " << failed << " failed runs" << std::endl;
   return failed ? 1 : 0;
+} catch (const std::exception& error) {
+  // A run folder that cannot be made or cleared, most often.
+  std::cerr << "glimmerhoard-monkey: " << error.what() << "\n";
+  return 1;
 }

@@ -6,12 +6,14 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <exception>
 #include <thread>
 
 #include "data/room_items/db_room_upgrades.h"
 #include "sheet/item_sheets.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app{"Draws contact sheets of Glimmerhoard's room items from the baked atlases."};
   std::string assets, out, only;
   std::vector<int> picked;
@@ -69,4 +71,8 @@ int main(int argc, char** argv) {
   for (const auto& item : report.outside) fmt::print(stderr, "note: {}\n", item);
   for (const auto& group : groups) fmt::print("{}/{}: {} items\n", out, group.file, group.rows.size());
   return report.faults.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+  // An output folder that cannot be made or written, most often.
+  std::fprintf(stderr, "glimmerhoard-sheet: %s\n", error.what());
+  return 1;
 }

@@ -280,22 +280,25 @@ void PanelMain::WelcomeBundle1BuyActions() {
 namespace {
 // The bundle's staged shows wait in steps of 0.1 s and act at the step that reaches their delay.
 constexpr float kStagedStep = 0.1f;
+
+// The steps are counted, not summed: 35 steps of 0.1 s added up in floats fall short of 3.5 s and would wait one more.
+int StagedSteps(float delay) { return static_cast<int>(std::ceil(delay / kStagedStep - 0.001f)); }
 }  // namespace
 
 Sequence PanelMain::PerformRoomChangeCR(float delay) {
-  for (float waited = 0; waited < delay; waited += kStagedStep) co_await Seconds(kStagedStep);
+  for (int step = 0; step < StagedSteps(delay); ++step) co_await Seconds(kStagedStep);
   if (CurrentEra() != GameEra::Modern) co_return;
   _neighbours->Notify("AppStoreSpecial.SpawnAllOfEventType", "Arcade");
   _neighbours->Notify("AppStoreSpecial.SpecialSpeech", "BundleBought 1");
 }
 
 Sequence PanelMain::PerformBundleHbAward(float delay) {
-  for (float waited = 0; waited < delay; waited += kStagedStep) co_await Seconds(kStagedStep);
+  for (int step = 0; step < StagedSteps(delay); ++step) co_await Seconds(kStagedStep);
   SpawnCoin(CoinSourceType::IAPPack, SpawnMode::spawnVeriduvi, 150, _neighbours->CharacterNode(), 0, false, false);
 }
 
 Sequence PanelMain::BundleAutoMinerAward(float delay) {
-  for (float waited = 0; waited < delay; waited += kStagedStep) co_await Seconds(kStagedStep);
+  for (int step = 0; step < StagedSteps(delay); ++step) co_await Seconds(kStagedStep);
   _neighbours->Notify("AppSupercharge.OnAutoClickerPurchased", "Sku_AutoMiner1");
 }
 

@@ -20,8 +20,8 @@ const NumberCulture& NumberCulture::Invariant() {
 NumberCulture NumberCulture::ForLocale(std::string_view localeName) {
   const std::string name(localeName);
   if (name.empty() || name == "C" || name == "POSIX") return Invariant();
-  locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return Invariant();
+  locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), nullptr);
+  if (locale == nullptr) return Invariant();
   NumberCulture culture;
   const std::string decimal = nl_langinfo_l(RADIXCHAR, locale);
   const std::string group = nl_langinfo_l(THOUSEP, locale);

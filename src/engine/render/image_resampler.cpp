@@ -53,7 +53,7 @@ Taps MakeTaps(int from, int to) {
 }
 
 // The nearest whole value of a sum of non-negative terms, as lround gives it, kept to a channel's range.
-uint8_t Channel(float sum) { return static_cast<uint8_t>(std::min(static_cast<int>(double(sum) + 0.5), 255)); }
+uint8_t Channel(float sum) { return static_cast<uint8_t>(std::clamp(std::lround(sum), 0L, 255L)); }
 
 }  // namespace
 

@@ -15,8 +15,7 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter(ParticleSettings settings, uint64_t seed)
-    : _settings(std::move(settings)), _state(seed) {}
+ParticleEmitter::ParticleEmitter(ParticleSettings settings, uint64_t seed) : _settings(settings), _state(seed) {}
 
 float ParticleEmitter::Uniform(float low, float high) {
   // SplitMix64: the same numbers from the same seed on every platform and library.

@@ -25,8 +25,8 @@ std::unique_ptr<Preferences> DesktopPlatform::OpenPreferences() {
 std::unique_ptr<TaggedSettings> DesktopPlatform::OpenTaggedSettings(TaggedLocation location, Preferences& prefs,
                                                                     std::optional<std::string_view> password) {
   TaggedCodec codec(password);
-  if (location == TaggedLocation::File) return std::make_unique<FileTaggedSettings>(_dataFolder, std::move(codec));
-  return std::make_unique<PrefsTaggedSettings>(prefs, std::move(codec));
+  if (location == TaggedLocation::File) return std::make_unique<FileTaggedSettings>(_dataFolder, codec);
+  return std::make_unique<PrefsTaggedSettings>(prefs, codec);
 }
 
 }  // namespace gh

@@ -9,7 +9,7 @@ namespace gh {
 
 class PrefsTaggedSettings : public TaggedSettings {
  public:
-  PrefsTaggedSettings(Preferences& prefs, TaggedCodec codec) : _prefs(prefs), _codec(std::move(codec)) {}
+  PrefsTaggedSettings(Preferences& prefs, TaggedCodec codec) : _prefs(prefs), _codec(codec) {}
 
   bool KeyExists(std::string_view id) override { return _prefs.HasKey(id); }
   TaggedRead Load(std::string_view id, TaggedKind kind) override;
