@@ -261,6 +261,9 @@ void BuildAchievementsScreen(Node& ui) {
   if (SmartPhone* phone = host.scene().Find<SmartPhone>()) {
     phone->OnPhoneOpenAsked.Subscribe(system, &AchievementSystem::OnPhoneOpen);
     phone->OnPhoneClosed.Subscribe(system, &AchievementSystem::OnPhoneClose);
+    // A look at the room moves the phone aside and back, and the banner with it.
+    phone->OnTallScreenPreview.Subscribe(system, &AchievementSystem::OnPhoneClose);
+    phone->OnPhoneOpening.Subscribe(system, &AchievementSystem::OnPhoneOpen);
   }
   if (GameText* text = GameText::InstanceIfAny())
     text->AskState.Subscribe(system, [](PlayScreenState& state) {

@@ -73,6 +73,10 @@ class GameNeighbours : public PanelMainNeighbours {
     const SmartPhone* phone = SmartPhone::InstanceIfAny();
     return phone && phone->isPhoneOpen;
   }
+  bool PhonePreviewing() const override {
+    const SmartPhone* phone = SmartPhone::InstanceIfAny();
+    return phone && phone->isPhoneOpen && phone->isPreviewMode;
+  }
   void ClosePhone() override {
     if (SmartPhone* phone = SmartPhone::InstanceIfAny()) phone->ClosePhone();
   }

@@ -46,6 +46,8 @@ class PanelMainNeighbours {
   // Phone and HUD. Apps are named as their GHAppSelection member ("StoreSupercharge", "Reinvest" ...).
   virtual bool PhoneExists() const { return false; }
   virtual bool PhoneOpen() const { return false; }
+  // The phone is open but stands aside while the player looks at an item in the room.
+  virtual bool PhonePreviewing() const { return false; }
   virtual void ClosePhone() {}
   virtual void OpenExternalApp(std::string_view app) { (void)app; }
   virtual void ShowHUD(bool show) { (void)show; }

@@ -33,7 +33,8 @@ std::string PlateSprite() {
 
 bool AchievementSystem::PhoneOrCustomizerOpen() const {
   PanelMainNeighbours* around = Around();
-  return around && (around->PhoneOpen() || around->CustomizerOpen());
+  // While the phone stands aside for a look at the room, the banner rests as it does over the room.
+  return around && ((around->PhoneOpen() && !around->PhonePreviewing()) || around->CustomizerOpen());
 }
 
 void AchievementSystem::ShowTask(std::string name, std::function<void()> action) {
