@@ -12,7 +12,10 @@
 
 #include "core/panel_main.h"
 #include "data/game_db.h"
+#include "economy/room/item_color_shift.h"
 #include "economy/room/item_move.h"
+#include "economy/room/room_item_builder.h"
+#include "economy/room/room_item_slot.h"
 #include "economy/upgrades/app_upgrades.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -150,6 +153,37 @@ class RoomItemsPlay : public Play {
       if (ue.rowID == rowID) return ue;
     throw std::runtime_error("no row " + std::to_string(rowID));
   }
+  // A part of an item as it stands in the room now, or null.
+  Node* Part(const UpgradeEntry& ue, const std::string& part) {
+    Node* room = driver().game()->scene().root().FindDeep("RoomItems");
+    Node* item = room ? room->Find("RI_" + ue.name) : nullptr;
+    return item ? item->Find(part) : nullptr;
+  }
+  // Where a part stands beside its item's origin, in room units.
+  Vec2 At(const UpgradeEntry& ue, const std::string& part) {
+    Game::Running bound(*driver().game());
+    Node* node = Part(ue, part);
+    return node ? node->position() / RoomItemBuilder::kRoomUnit : Vec2{-999, -999};
+  }
+  // The row of the item the slot shows, 0 when it is empty.
+  int Current(UpgradeSlot slot) {
+    Game::Running bound(*driver().game());
+    RoomItemSlot* ris = app().SlotGetCurrent(slot);
+    return ris && ris->ue ? ris->ue->rowID : 0;
+  }
+  void Unlock(std::initializer_list<int> rows) {
+    for (int row : rows) {
+      UpgradeEntry& ue = Entry(row);
+      Game::Running bound(*driver().game());
+      app().SetUnlocked(ue, true);
+    }
+  }
+  void Shot(const std::string& name) {
+    if (const char* shots = std::getenv("GH_ROOM_SHOTS")) {
+      std::filesystem::create_directories(shots);
+      Do({"shot", std::string(shots) + "/" + name + ".png"});
+    }
+  }
   // What the game holds that grows with what has been shown: its objects and its running tweens.
   std::pair<size_t, size_t> Held() {
     Game& game = *driver().game();
@@ -202,6 +236,145 @@ TEST_F(RoomItemsPlay, EveryItemStandsInItsRoomInEveryEra) {
     // What was switched out is gone: another round through every item leaves the game holding no more.
     EXPECT_EQ(held[1].first, held[0].first) << "era " << era << ": objects";
     EXPECT_LE(held[1].second, held[0].second + 2) << "era " << era << ": tweens";  // the HUD's own come and go
+  }
+}
+
+// The sky behind Asteroid Estate and the tiles under Royal Beanstalk Heights drift on, and Captain Chopler's portrait
+// shifts its colour to and fro.
+TEST_F(RoomItemsPlay, TheTwoSkiesDriftAndTheCaptainShiftsColour) {
+  struct Sky {
+    int era, row;
+    const char* part;
+    float speed;  // room units a second
+  };
+  for (const Sky sky : {Sky{3, 149, "BG", 10}, Sky{4, 231, "LoopTile", 5}}) {
+    if (sky.era > 3) NewInstall();
+    LaunchIn(sky.era);
+    UpgradeEntry& room = Entry(sky.row);
+    SwitchIn(room);
+    Wait(1);
+    auto width = [&] {
+      Game::Running bound(*driver().game());
+      Node* part = Part(room, sky.part);
+      return part && part->Get<Sprite>() ? part->Get<Sprite>()->size().x : -1.f;
+    };
+    const float before = width();
+    Shot("sky-" + room.name + "-0");
+    Wait(1);
+    const float after = width();
+    Shot("sky-" + room.name + "-1");
+    EXPECT_NEAR(after - before, sky.speed * RoomItemBuilder::kRoomUnit, 1) << room.name;
+    for (const std::string& warning : Warnings()) ADD_FAILURE() << room.name << ": " << warning;
+  }
+  UpgradeEntry& captain = Entry(371);
+  SwitchIn(captain);
+  auto colour = [&] {
+    Game::Running bound(*driver().game());
+    Node* part = Part(captain, "main");
+    return part && part->Get<ItemColorShift>() ? part->Get<Sprite>()->colour() : Color{};
+  };
+  const Color start = colour();
+  Wait(0.6);  // past the delay, into the shift towards green
+  const Color shifted = colour();
+  Shot("captain-shifted");
+  EXPECT_NE(shifted, start);
+  EXPECT_LT(shifted.r, start.r);
+  EXPECT_EQ(shifted.g, start.g);
+}
+
+// The Holographic Workstation takes the computer's place and gives it back; the paper shredder and the Turbo
+// Computer XL's screens stand where each desk leaves them room.
+TEST_F(RoomItemsPlay, TheWorkstationTakesTheComputersPlaceAndPartsMoveBesideTheDesks) {
+  LaunchIn(1);
+  Unlock({9, 15, 17, 24, 26, 33});
+  UpgradeEntry &shredder = Entry(9), &turbo = Entry(26);
+  SwitchIn(shredder);
+  SwitchIn(turbo);
+  EXPECT_EQ(At(shredder, "main"), (Vec2{0, 0}));    // beside the old desk
+  EXPECT_EQ(At(turbo, "Computer"), (Vec2{5, -4}));  // on the old desk
+  SwitchIn(Entry(24));
+  EXPECT_EQ(At(shredder, "main"), (Vec2{3, 5}));
+  EXPECT_EQ(At(turbo, "Computer"), (Vec2{6, 6}));
+  Shot("glass-desk-turbo");
+
+  SwitchIn(Entry(33));
+  EXPECT_EQ(Current(UpgradeSlot::DeskChair), 33);
+  EXPECT_EQ(Current(UpgradeSlot::Computer), 0);
+  EXPECT_EQ(Part(turbo, "Computer"), nullptr);
+  EXPECT_EQ(At(shredder, "main"), (Vec2{-13, 0}));
+  {
+    Game::Running bound(*driver().game());
+    EXPECT_EQ(PanelMain::InstanceIfAny()->_CoinSpawnPoint, RoomItemBuilder::kDefaultCoinSpawn);
+    EXPECT_FALSE(app().IsActive(turbo));
+  }
+  Shot("workstation");
+
+  // A computer switched in sends the workstation away for the best other desk.
+  SwitchIn(Entry(17));
+  EXPECT_EQ(Current(UpgradeSlot::Computer), 17);
+  EXPECT_EQ(Current(UpgradeSlot::DeskChair), 24);
+  EXPECT_EQ(At(shredder, "main"), (Vec2{3, 5}));
+
+  // Another desk in its place brings the best computer back.
+  SwitchIn(Entry(33));
+  EXPECT_EQ(Current(UpgradeSlot::Computer), 0);
+  SwitchIn(Entry(15));
+  EXPECT_EQ(Current(UpgradeSlot::DeskChair), 15);
+  EXPECT_EQ(Current(UpgradeSlot::Computer), 26);
+  EXPECT_EQ(At(turbo, "Computer"), (Vec2{0, 0}));
+  EXPECT_EQ(At(shredder, "main"), (Vec2{0, 0}));
+  for (const std::string& warning : Warnings()) ADD_FAILURE() << warning;
+}
+
+// Every desk of an era takes every computer of the era, with the character seated between them: the chair behind the
+// legs, the desk in front of them, the keyboard on the desk under the hands and the computer in front of all, each
+// part standing on the desk's floor origin.
+TEST_F(RoomItemsPlay, EveryDeskTakesEveryComputerAndTheSeatedCharacter) {
+  for (int era = 1; era <= 4; ++era) {
+    if (era > 1) NewInstall();
+    LaunchIn(era);
+    std::vector<int> desks, computers;
+    for (int row : UsableRows(era)) {
+      const UpgradeSlot slot = Entry(row).slot;
+      if (slot == UpgradeSlot::DeskChair) desks.push_back(row);
+      if (slot == UpgradeSlot::Computer) computers.push_back(row);
+    }
+    ASSERT_GT(desks.size(), 3u);
+    ASSERT_GT(computers.size(), 3u);
+    for (int deskRow : desks) {
+      UpgradeEntry& desk = Entry(deskRow);
+      SwitchIn(desk);
+      for (int computerRow : computers) {
+        UpgradeEntry& computer = Entry(computerRow);
+        SwitchIn(computer);
+        if (Current(UpgradeSlot::DeskChair) != deskRow) SwitchIn(desk);  // the workstation's own rule
+        if (Current(UpgradeSlot::Computer) != computerRow) continue;
+        Game& game = *driver().game();
+        Game::Running bound(game);
+        const std::string pair = "era " + std::to_string(era) + " " + desk.name + " + " + computer.name;
+        Node* rig = nullptr;
+        for (const auto& child : game.scene().root().FindDeep("Character")->children())
+          if (child->shown_self() && child->Find("Hands")) rig = child.get();
+        ASSERT_NE(rig, nullptr) << pair;
+        // Back to front; the legs belong to the seated rigs.
+        std::vector<std::pair<std::string, Node*>> order{{"Chair", Part(desk, "Chair")}};
+        if (Node* legs = rig->Find("Legs")) order.emplace_back("Legs", legs);
+        order.insert(order.end(), {{"Desk", Part(desk, "Desk")},
+                                   {"Keyboard", Part(computer, "Keyboard")},
+                                   {"Hands", rig->Find("Hands")},
+                                   {"Computer", Part(computer, "Computer")}});
+        for (size_t i = 0; i < order.size(); ++i) {
+          ASSERT_NE(order[i].second, nullptr) << pair << ": no " << order[i].first;
+          if (i == 0) continue;
+          EXPECT_LT(order[i - 1].second->Get<Sprite>()->depth(), order[i].second->Get<Sprite>()->depth())
+              << pair << ": " << order[i - 1].first << " before " << order[i].first;
+        }
+        for (const auto& [item, part] : {std::pair{&desk, "Chair"}, {&desk, "Desk"}, {&computer, "Keyboard"}})
+          EXPECT_EQ(Part(*item, part)->WorldPosition(), Part(desk, "Desk")->WorldPosition()) << pair << ": " << part;
+      }
+      Shot("era" + std::to_string(era) + "-desk-" + desk.name);
+    }
+    for (const std::string& warning : Warnings()) ADD_FAILURE() << "era " << era << ": " << warning;
   }
 }
 

@@ -6,6 +6,11 @@
 
 namespace gh {
 
+void CustomBGScrollerV2::BeginSetUp() {
+  if (m_sprite || !started() || !IsShown() || IsSequenceRunning(setUp_)) return;
+  setUp_ = StartSequence(SetUpCR());
+}
+
 Sequence CustomBGScrollerV2::SetUpCR() {
   for (int i = 0; i < 5; ++i) co_await EndOfFrame();
   Sprite* sprite = node().Get<Sprite>();
@@ -25,7 +30,7 @@ Sequence CustomBGScrollerV2::SetUpCR() {
 
 void CustomBGScrollerV2::Step(float dt) {
   if (!m_sprite) return;
-  m_Width += dt * SpeedX;
+  m_Width += dt * SpeedX * roomUnit;
   if (m_Width >= m_XWrap) m_Width = m_XStart;
   m_sprite->SetSize({m_Width, m_sprite->size().y});
 }

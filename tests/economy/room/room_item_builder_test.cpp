@@ -97,8 +97,9 @@ TEST_F(RoomItemBuilderTest, TheWorkstationHandsOverItsTriggersBeforeItsPartsAreB
 
 TEST_F(RoomItemBuilderTest, ComputersSayWhereCoinsAppearAndAnEmptyPartDrawsNothing) {
   EXPECT_EQ(Build(26, UpgradeSlot::Computer).coinSpawn, (Vec2{85, -30}));
+  EXPECT_EQ(Build(3, UpgradeSlot::Computer).coinSpawn, RoomItemBuilder::kDefaultCoinSpawn);  // says nothing
   RoomItemBuilder::Built quartz = Build(61, UpgradeSlot::Computer);
-  EXPECT_EQ(quartz.coinSpawn, RoomItemBuilder::kDefaultCoinSpawn);
+  EXPECT_EQ(quartz.coinSpawn, (Vec2{85, 50}));  // tall: its coins appear higher
   ASSERT_EQ(quartz.children.size(), 2u);
   EXPECT_EQ(quartz.children[0].go->Get<Sprite>()->alpha(), 0);
   EXPECT_EQ(quartz.children[0].go->Get<Sprite>()->depth(), -85);
