@@ -374,6 +374,10 @@ void Renderer::FillRect(const Transform2D& transform, const Rect& rect, Color co
 }
 
 void Renderer::FillRoundedRect(const Transform2D& transform, const Rect& rect, float radius, Color color) {
+  FillRoundedRing(transform, rect, radius, 0, color);
+}
+
+void Renderer::FillRoundedRing(const Transform2D& transform, const Rect& rect, float radius, float width, Color color) {
   Impl& r = *_impl;
   float pixelsPerUnit =
       std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c)) * r.view.PixelsPerUnit();
@@ -385,7 +389,10 @@ void Renderer::FillRoundedRect(const Transform2D& transform, const Rect& rect, f
     return;
   int segments = std::clamp(static_cast<int>(std::lround(radius * pixelsPerUnit / 3)) + 2, 2, 16);
   r.scratch.Clear();
-  ShapeMesh::RoundedRect(rect, radius, 1 / pixelsPerUnit, segments, color, r.scratch);
+  if (width > 0)
+    ShapeMesh::RoundedRing(rect, radius, width, 1 / pixelsPerUnit, segments, color, r.scratch);
+  else
+    ShapeMesh::RoundedRect(rect, radius, 1 / pixelsPerUnit, segments, color, r.scratch);
   r.Submit(nullptr, r.scratch, transform);
 }
 
