@@ -4,6 +4,48 @@
 
 namespace gh {
 
+namespace {
+
+// A disabled button shows a grey face, and its own colours again once enabled. It keeps the colours that its face
+// had when it was disabled, and those it is painted while disabled. A face without an outline (a tint that only
+// takes taps) keeps its look.
+class ButtonPaint : public Component {
+ public:
+  void Apply(Button& button) {
+    Box* face = Face(button);
+    if (!face || face->outline_width <= 0) return;
+    if (!button.enabled() && !grey_) {
+      own_ = {face->colour(), face->lip};
+      grey_ = true;
+      Show(*face, theme::kGreyButton);
+    } else if (button.enabled() && grey_) {
+      grey_ = false;
+      Show(*face, own_);
+    }
+  }
+  void Paint(Button& button, const theme::ButtonColours& colours) {
+    if (grey_) {
+      own_ = colours;
+    } else if (Box* face = Face(button)) {
+      Show(*face, colours);
+    }
+  }
+
+ private:
+  static Box* Face(Button& button) {
+    Node* face = button.node().Find("Face");
+    return face ? face->Get<Box>() : nullptr;
+  }
+  static void Show(Box& face, const theme::ButtonColours& colours) {
+    face.SetColour(colours.face);
+    face.lip = colours.lip;
+  }
+  theme::ButtonColours own_{};
+  bool grey_ = false;
+};
+
+}  // namespace
+
 Panel& AddPanel(Node& parent, std::string name, const PanelSpec& spec) {
   Panel& panel = parent.AddChild(std::move(name)).Add<Panel>();
   panel.SetDepth(spec.depth);
@@ -57,6 +99,8 @@ Button& AddButton(Node& parent, std::string name, const ButtonSpec& spec) {
   Button& button = node.Add<Button>();
   button.SetSize(spec.size);
   button.SetDepth(spec.depth);
+  ButtonPaint& paint = node.Add<ButtonPaint>();
+  button.EnabledChanged.Subscribe(paint, [&paint](Button& changed) { paint.Apply(changed); });
   AddBox(node, "Face",
          {.size = spec.size,
           .colour = spec.colours.face,
@@ -89,6 +133,10 @@ Button& AddButton(Node& parent, std::string name, const ButtonSpec& spec) {
 }
 
 void PaintButton(Button& button, const theme::ButtonColours& colours) {
+  if (ButtonPaint* paint = button.node().Get<ButtonPaint>()) {
+    paint->Paint(button, colours);
+    return;
+  }
   if (Node* face = button.node().Find("Face"))
     if (Box* box = face->Get<Box>()) {
       box->SetColour(colours.face);

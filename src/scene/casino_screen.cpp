@@ -12,7 +12,7 @@ namespace gh {
 namespace {
 
 constexpr Vec2 kPageSize{480, 710};
-constexpr float kReelY = 40;  // the machine's window, where the reel's standard place (0, -249) lands
+constexpr float kReelY = 63;  // the machine's window, where the reel's standard place (0, -249) lands
 
 constexpr TextStyle kSpinTitle{.weight = FontWeight::Bold,
                                .size = 26,
@@ -43,6 +43,8 @@ void BuildMainPage(Node& place, AppCasino& casino) {
   Node& page = place.AddChild("CasinoMainPage");
   casino._goMainPage = &page;
   AddSprite(page, "CasinoMainMachine", {.at = {0, 110}, .sprite = "SlotMachineBlue", .size = {230, 290}, .depth = 4});
+  // The machine's window shows the best of its prizes, waiting.
+  AddSprite(page, "CasinoMainReel", {.at = {0, 96}, .sprite = "Reel-GetDeraravuv3", .size = {84, 84}, .depth = 6});
   Button& standard = AddPageButton(page, "CasinoStandard", {.at = {0, -100}, .size = {340, 74}, .caption = ""}, casino,
                                    &AppCasino::Click_StandardSpin);
   casino._LabelStandardSpin = &AddLabel(standard.node(), "CasinoStandardCaption",
@@ -59,12 +61,12 @@ void BuildSpinPage(Node& place, AppCasino& casino) {
   Node& page = place.AddChild("CasinoSpinPage");
   casino._goSpinPage = &page;
   casino._SlotMachine =
-      &AddSprite(page, "CasinoMachine", {.at = {0, 60}, .sprite = "SlotMachineBlue", .size = {330, 416}, .depth = 4});
+      &AddSprite(page, "CasinoMachine", {.at = {0, 80}, .sprite = "SlotMachineBlue", .size = {290, 366}, .depth = 4});
   Node& reel = page.AddChild("CasinoReelHolder");
   reel.SetPosition({0, kReelY + 249});
-  casino._IconSpin = &AddSprite(reel, "CasinoReel", {.at = {0, -249}, .size = {120, 120}, .depth = 6});
+  casino._IconSpin = &AddSprite(reel, "CasinoReel", {.at = {0, -249}, .size = {106, 106}, .depth = 6});
   casino._LabelReward =
-      &AddLabel(page, "CasinoPrize", {.at = {0, -100}, .size = {420, 56}, .style = kPrize, .depth = 8});
+      &AddLabel(page, "CasinoPrize", {.at = {0, -127}, .size = {420, 44}, .style = kPrize, .depth = 8});
   casino._LabelCost = &AddLabel(page, "CasinoCost", {.at = {-10, -168}, .size = {260, 40}, .style = kCost, .depth = 6});
   casino._Veriduvi =
       &AddSprite(page, "CasinoCostGem", {.at = {92, -168}, .sprite = "Veriduvi0000", .size = {34, 30}, .depth = 7});

@@ -1,5 +1,7 @@
 #include "scene/customizer_screen.h"
 
+#include "engine/scene/node.h"
+#include "engine/ui/scroll_view.h"
 #include "presentation/avatar/avatar.h"
 #include "presentation/avatar/avatar_name_input.h"
 #include "scene/build.h"
@@ -23,17 +25,36 @@ void AddArrow(Node& row, Avatar& avatar, const std::string& name, float x, const
   });
 }
 
+// The rows close up when one is hidden (the beard's, for a woman).
+class CloseUpRows : public Component {
+ public:
+  void Setup() override { EnableSteps(); }
+  void Step(float) override {
+    uint32_t shown = 0, bit = 1;
+    for (const auto& row : node().children()) {
+      if (row->shown_self()) shown |= bit;
+      bit <<= 1;
+    }
+    if (shown == shown_) return;
+    shown_ = shown;
+    if (Grid* grid = node().Get<Grid>()) grid->Reposition();
+  }
+
+ private:
+  uint32_t shown_ = ~0u;
+};
+
 // A row of the look: arrows round the variant on the left, and round the colour on the right when it has one.
-Node& AddRow(Node& card, Avatar& avatar, const char* name, float y, const char* title, const char* colour) {
-  Node& row = card.AddChild(std::string(name) + "Row");
-  row.SetPosition({0, y});
-  AddArrow(row, avatar, std::string(name) + "Left", -215, "<");
-  AddLabel(row, "Title", {.at = {-130, 0}, .size = {110, 40}, .text = title, .style = kRowLabel});
-  AddArrow(row, avatar, std::string(name) + "Right", -45, ">");
+Node& AddRow(Node& rows, Avatar& avatar, const char* name, const char* title, const char* colour) {
+  Node& row = rows.AddChild(std::string(name) + "Row");
+  // Two groups, each kept a good margin inside the card.
+  AddArrow(row, avatar, std::string(name) + "Left", -200, "<");
+  AddLabel(row, "Title", {.at = {-128, 0}, .size = {92, 40}, .text = title, .style = kRowLabel});
+  AddArrow(row, avatar, std::string(name) + "Right", -56, ">");
   if (colour) {
-    AddArrow(row, avatar, std::string(name) + "Up", 45, "<");
-    AddLabel(row, "Colour", {.at = {130, 0}, .size = {110, 40}, .text = colour, .style = kRowLabel});
-    AddArrow(row, avatar, std::string(name) + "Down", 215, ">");
+    AddArrow(row, avatar, std::string(name) + "Up", 56, "<");
+    AddLabel(row, "Colour", {.at = {128, 0}, .size = {92, 40}, .text = colour, .style = kRowLabel});
+    AddArrow(row, avatar, std::string(name) + "Down", 200, ">");
   }
   return row;
 }
@@ -70,14 +91,19 @@ void BuildCustomizerScreen(Node& ui, Avatar& avatar) {
   name.max_length = 16;
   avatar._LabelCharName = &name;
 
-  float y = 35;
-  AddRow(card, avatar, "Skin", y, "Skin", nullptr);
-  AddRow(card, avatar, "Hair", y -= kRowStep, "Hair", "Colour");
-  avatar._FacialHairChooser = &AddRow(card, avatar, "Face", y -= kRowStep, "Beard", "Colour");
-  AddRow(card, avatar, "Shirt", y -= kRowStep, "Shirt", "Colour");
-  avatar._HatChooser = &AddRow(card, avatar, "Hat", y -= kRowStep, "Hat", nullptr);
-  avatar._GlassesChooser = &AddRow(card, avatar, "Glasses", y -= kRowStep, "Glasses", nullptr);
-  AddRow(card, avatar, "Mask", y -= kRowStep, "Mask", nullptr);
+  Node& rows = card.AddChild("Rows");
+  rows.SetPosition({0, 35});
+  Grid& rowGrid = rows.Add<Grid>();
+  rowGrid.cell = {0, kRowStep};
+  rows.Add<CloseUpRows>();
+  AddRow(rows, avatar, "Skin", "Skin", nullptr);
+  AddRow(rows, avatar, "Hair", "Hair", "Colour");
+  avatar._FacialHairChooser = &AddRow(rows, avatar, "Face", "Beard", "Colour");
+  AddRow(rows, avatar, "Shirt", "Shirt", "Colour");
+  avatar._HatChooser = &AddRow(rows, avatar, "Hat", "Hat", nullptr);
+  avatar._GlassesChooser = &AddRow(rows, avatar, "Glasses", "Glasses", nullptr);
+  AddRow(rows, avatar, "Mask", "Mask", nullptr);
+  rowGrid.Reposition();
 
   Node& grid = card.AddChild("ButtonGrid");
   grid.SetPosition({0, -392});

@@ -19,6 +19,7 @@
 #include "engine/base/number_culture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text_engine.h"
 #include "engine/ui/sprite_library.h"
 #include "engine/ui/ui_system.h"
 #include "events/calendar_rewards.h"
@@ -241,7 +242,14 @@ void Game::Build(const Config& config, std::unique_ptr<AudioDevice> audio) {
 
 void Game::Draw(Renderer& renderer) {
   Running running(*this);
+  renderer.Text().SetTagColours(&theme::TagColoursFor);
   sprites_->Register(renderer);
+  // The first frame into a renderer meets every page it shows at once: they load side by side before it is drawn,
+  // and those under a full-screen notice load meanwhile on other threads, as long as the frames go on to find them.
+  if (drawn_into_ != &renderer || renderer.PagesPending()) {
+    drawn_into_ = &renderer;
+    renderer.LoadPagesFor([&] { ui_->Draw(renderer); });
+  }
   ui_->Draw(renderer);
 }
 

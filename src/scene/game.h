@@ -80,6 +80,7 @@ class Game {
   UiSystem* ui_ = nullptr;
   AudioSystem* audio_ = nullptr;
   class SpriteLibrary* sprites_ = nullptr;
+  const Renderer* drawn_into_ = nullptr;
   bool paused_ = false;
   bool quit_ = false;
   bool quit_requested_ = false;

@@ -27,11 +27,10 @@ constexpr const char* kRowTemplate = "InvestmentRow";
 constexpr const char* kItemV2Template = "InvestmentItemV2";
 
 constexpr Color kTileColour = Color::Rgb(0xe3f4ff);
-// Inline colour tags multiply the label's colour: this keeps the name dark and the income line green.
-constexpr Color kRowNameColour = Color::Rgb(0x25603a);
 
+// The name, and under it the income line in its green tag.
 constexpr TextStyle kRowName{
-    .weight = FontWeight::Bold, .size = 20, .color = kRowNameColour, .align = TextAlign::Left, .lineSpacing = 1.1f};
+    .weight = FontWeight::Bold, .size = 20, .color = theme::kInk, .align = TextAlign::Left, .lineSpacing = 1.1f};
 constexpr TextStyle kRowSmall{.weight = FontWeight::Bold, .size = 15, .color = theme::kSlate, .maxLines = 1};
 constexpr TextStyle kRowCount{.weight = FontWeight::Bold, .size = 15, .color = theme::kInk, .maxLines = 1};
 constexpr TextStyle kRowPrice{.weight = FontWeight::Bold,
@@ -40,6 +39,11 @@ constexpr TextStyle kRowPrice{.weight = FontWeight::Bold,
                               .outlineColor = theme::kInk,
                               .outlineWidth = 2.5f,
                               .maxLines = 1};
+constexpr TextStyle kFullViewTitle = [] {
+  TextStyle style = theme::kTitle;
+  style.maxLines = 1;
+  return style;
+}();
 constexpr TextStyle kFullViewText{
     .weight = FontWeight::Bold, .size = 19, .color = theme::kInk, .align = TextAlign::Left, .lineSpacing = 1.05f};
 constexpr TextStyle kFullViewNote{.weight = FontWeight::Bold, .size = 16, .color = theme::kSlate, .lineSpacing = 1.05f};
@@ -141,7 +145,7 @@ void BuildFullView(Node& page, AppInvestments& app) {
   Sprite& bar = AddTitleBar(card, "FullViewTitleBar");
   app.labelFVTitle =
       &AddLabel(bar.node(), "FullViewTitle",
-                {.at = {0, -10}, .size = {250, 48}, .text = "INVESTMENT", .style = theme::kTitle, .depth = 3});
+                {.at = {56, -10}, .size = {320, 44}, .text = "INVESTMENT", .style = kFullViewTitle, .depth = 3});
   AddButton(bar.node(), "FullViewBack",
             {.at = {-176, -14}, .size = {104, 48}, .caption = "BACK", .colours = theme::kBlueButton, .depth = 4})
       .OnClick(app, &AppInvestments::Click_FullView_Back);
@@ -183,7 +187,7 @@ void BuildFullView(Node& page, AppInvestments& app) {
   app.labelFVLevelCost = &AddLabel(offline, "FullViewLevelCost",
                                    {.at = {0, 28},
                                     .size = {360, 30},
-                                    .text = "Up to level 5, each paid in Deraravuv",
+                                    .text = "Up to level 5, each paid in Veriduvi",
                                     .style = kFullViewNote,
                                     .depth = 4});
   Node& upgradeParent = offline.AddChild("FullViewUpgradeParent");

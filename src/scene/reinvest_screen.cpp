@@ -13,7 +13,7 @@ namespace {
 
 constexpr Vec2 kScreen{480, 710};
 constexpr float kTitleHeight = 84;
-constexpr float kListTop = -64, kListBottom = -kScreen.y / 2 + 8;
+constexpr float kListTop = -48, kListBottom = -kScreen.y / 2 + 8;
 constexpr Color kTeal = Color::Rgb(0x2bb7b9);
 
 constexpr TextStyle kOnDark{.weight = FontWeight::Bold, .size = 18, .color = kWhite, .maxLines = 1};

@@ -165,7 +165,8 @@ void BuildDeveloperButtons(Node& page, AppSettings& app, float top) {
 
 // Who made the game and what it is made with. Links show only where an address is configured.
 void BuildCreditsPage(Node& page, AppSettings& app) {
-  AddSliced(page, "CreditsCard", "ListRow", {0, 12}, {440, 536}, 2);
+  // The card stands under the title bar, clear of it, and above the back button.
+  AddSliced(page, "CreditsCard", "ListRow", {0, (kTop - 14 - 240) / 2}, {440, kTop - 14 + 240}, 2);
   float y = kTop - 46;
   // A heading, a name under it and, where an address is set, a link button beside the name.
   auto section = [&](const std::string& name, const char* heading, const char* who,
@@ -194,10 +195,10 @@ void BuildCreditsPage(Node& page, AppSettings& app) {
             .style = kListText,
             .overflow = TextOverflow::Wrap,
             .pivot = {0.5f, 1}});
-  y -= 142;
+  y -= 150;
   AddLabel(page, "TypeHeading", {.at = {0, y}, .size = {400, 22}, .text = "TYPE", .style = kSectionText});
   AddLabel(page, "Type", {.at = {0, y - 24}, .size = {400, 24}, .text = "M PLUS 2", .style = kListText});
-  y -= 56;
+  y -= 60;
   AddLabel(page, "BakedHeading",
            {.at = {0, y}, .size = {400, 22}, .text = "ART AND SOUND BAKED WITH", .style = kSectionText});
   AddLabel(page, "Baked",

@@ -34,6 +34,23 @@ inline constexpr Color kMist = Color::Rgb(0xebedf3);   // progress track
 inline constexpr Color kPhoneBody = Color::Rgb(0x393e5c);
 inline constexpr Color kBackdrop = Color::Rgb(0x2b2140);          // behind everything, and the bars beyond 720 units
 inline constexpr Color kDim = Color{0.11f, 0.08f, 0.18f, 0.55f};  // behind a modal window
+inline constexpr Color kAmberText = Color::Rgb(0xb3690e);         // gold words on a light ground
+inline constexpr Color kMint = Color::Rgb(0x8ee59b);              // green words on a dark ground
+
+// The texts' inline colours are bright, for a dark ground. A dark label (on a light ground) shows each as a darker
+// colour of the same meaning; a light label (on a dark ground) softens the harshest. See TagColoursFor.
+inline constexpr TagColour kTagsOnLight[] = {
+    {0x00ff00, kGreenText}, {0xffff00, kAmberText}, {0xfee551, kAmberText}, {0xffc94d, kAmberText}, {0xffffff, kInk},
+    {0xcccccc, kSlate},     {0xaaaaaa, kSlate},     {0x595959, kSlate},     {0x034665, kBlueLip},   {0xff0000, kRedLip},
+};
+inline constexpr TagColour kTagsOnDark[] = {
+    {0x00ff00, kMint}, {0xffff00, kButter}, {0xcccccc, kLilac}, {0xaaaaaa, kLilac}, {0x595959, kLilac},
+};
+// The tag colours for a label of that colour: dark ink reads on a light ground, light ink on a dark one.
+constexpr std::span<const TagColour> TagColoursFor(Color ink) {
+  return 0.2126f * ink.r + 0.7152f * ink.g + 0.0722f * ink.b < 0.5f ? std::span<const TagColour>(kTagsOnLight)
+                                                                    : std::span<const TagColour>(kTagsOnDark);
+}
 
 // Type, in interface units.
 inline constexpr TextStyle kTitle{

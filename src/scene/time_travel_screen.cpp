@@ -41,6 +41,7 @@ constexpr TextStyle kBandName{.weight = FontWeight::Bold,
 constexpr TextStyle kBalance{
     .weight = FontWeight::Bold, .size = 20, .color = theme::kInk, .align = TextAlign::Left, .maxLines = 1};
 constexpr TextStyle kVersion{.weight = FontWeight::Bold, .size = 15, .color = theme::kSlate, .maxLines = 1};
+constexpr TextStyle kHere{.weight = FontWeight::Bold, .size = 16, .color = theme::kAmberText, .maxLines = 1};
 constexpr TextStyle kUnlockInfo{.weight = FontWeight::Bold, .size = 15, .color = theme::kSlate, .lineSpacing = 1.05f};
 
 // Names the card's land buttons after its era and paints its band.
@@ -64,9 +65,10 @@ void BuildCard(Node& card, Handle<AppTimeTravel> app) {
   EraItem& item = card.Add<EraItem>();
   item.Dress = DressCard;
   Node& body = card.AddChild("Body");
-  // The current era's card stands in a gold frame with a star on its band.
-  Sprite& selected =
-      AddSprite(body, "Here", {.sprite = "Tint", .size = kCard + Vec2{12, 12}, .colour = theme::kGold, .depth = 0});
+  // The current era's card stands in a gold frame with a star on its band, and says so where the others offer
+  // to travel.
+  Sprite& selected = AddSliced(body, "Here", "ListRow", {}, kCard + Vec2{14, 14}, 1);  // over the page, under the card
+  selected.SetColour(theme::kGold);
   item.sprSelected = &selected;
   AddSprite(selected.node(), "HereStar",
             {.at = {-86, kCard.y / 2 - 26}, .sprite = "Star", .size = {30, 30}, .depth = 4});
@@ -84,6 +86,18 @@ void BuildCard(Node& card, Handle<AppTimeTravel> app) {
       open, "EraBalance", {.at = {-56, -22}, .size = {150, 24}, .style = kBalance, .pivot = {0, 0.5f}, .depth = 3});
   item.lblVersion = &AddLabel(open, "EraVersion", {.at = {0, -44}, .size = {190, 18}, .style = kVersion, .depth = 3});
   Button& land = AddButton(open, "Land", {.at = kLandAt, .size = kLandSize, .caption = "TRAVEL"});
+  item.goTravel = &land.node();
+  Node& here = AddBox(open, "EraHere",
+                      {.at = kLandAt,
+                       .size = kLandSize,
+                       .colour = Color::Rgb(0xfff1d2),
+                       .radius = theme::kButtonRadius,
+                       .outline = 2,
+                       .depth = 3})
+                   .node();
+  AddSprite(here, "Pin", {.at = {-62, 0}, .sprite = "Star", .size = {24, 24}, .depth = 4});
+  AddLabel(here, "EraHereText", {.at = {12, 0}, .size = {130, 26}, .text = "YOU ARE HERE", .style = kHere, .depth = 4});
+  item.goHere = &here;
 
   Node& locked = body.AddChild("Locked");
   item.goLocked = &locked;

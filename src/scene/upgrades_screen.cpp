@@ -140,9 +140,11 @@ void BuildUpgradesScreen(Node& app, Node& roomItems, Node* barButton) {
   blocker.SetSize(kScreenSize);
   blocker.SetDepth(0);
   upgrades.FullViewBG = &slide;
+  Sprite& fullBar = AddSliced(slide, "FullViewTitleBar", "PhoneTitleBar", {0, kTop - 42}, {kScreenSize.x, 84}, 2);
+  fullBar.SetColour(theme::kBlue);
   upgrades.labelFVTitle =
-      &AddLabel(slide, "FullViewTitle",
-                {.at = {0, kTop - 60}, .size = {420, 48}, .text = "DOROZEVO", .style = theme::kTitle, .depth = 3});
+      &AddLabel(fullBar.node(), "FullViewTitle",
+                {.at = {0, -10}, .size = {420, 48}, .text = "DOROZEVO", .style = theme::kTitle, .depth = 3});
   AddSprite(slide, "FullViewIcon", {.at = {0, 170}, .sprite = "App-Icon-Mining", .size = {110, 110}, .depth = 3});
   upgrades.labelFVLevel =
       &AddLabel(slide, "FullViewLevel", {.at = {0, 10}, .size = {420, 190}, .style = theme::kBody, .depth = 3});

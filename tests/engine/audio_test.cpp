@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/sdl_audio_device.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 
@@ -136,6 +138,54 @@ TEST(OggVorbisLength, ReadsTheLengthFromTheHeadersAndRefusesOtherFiles) {
   }
   std::remove(path.c_str());
   std::remove(ogg.c_str());
+}
+
+// Seconds of silence as a 16-bit stereo WAV file at 44.1 kHz.
+std::string WriteSilence(const std::string& name, double seconds) {
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  const uint32_t bytes = static_cast<uint32_t>(seconds * 44100) * 4;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + bytes);
+  out << "WAVEfmt ";
+  u32(16), u16(1), u16(2), u32(44100), u32(44100 * 4), u16(4), u16(16);
+  out << "data";
+  u32(bytes);
+  out << std::string(bytes, '\0');
+  return path;
+}
+
+TEST(SdlAudioDevice, KeepsAStreamsClipOnlyWhileAStreamHasItAndEffectsForGood) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<AudioDevice> device = OpenSdlAudioDevice();
+  if (dynamic_cast<SilentAudioDevice*>(device.get())) GTEST_SKIP() << "no audio, not even SDL's dummy driver";
+  const std::string songA = WriteSilence("gh_song_a.wav", 1), songB = WriteSilence("gh_song_b.wav", 2),
+                    click = WriteSilence("gh_click.wav", 0.1);
+  device->StartStream(0, songA, 0, true, 1);
+  const size_t a = device->DecodedBytes();
+  ASSERT_GT(a, 0u);
+  // Paused and started again further on, the stream still has its clip.
+  device->StopStream(0);
+  device->StartStream(0, songA, 0.5, true, 1);
+  EXPECT_EQ(device->DecodedBytes(), a);
+  device->StartStream(0, songB, 0, true, 1);
+  const size_t b = device->DecodedBytes();
+  EXPECT_GT(b, a);
+  device->StartStream(1, songA, 0, false, 1);
+  EXPECT_EQ(device->DecodedBytes(), a + b);
+  // Both streams on the second song: the first is no one's any more.
+  device->StartStream(1, songB, 0, false, 1);
+  EXPECT_EQ(device->DecodedBytes(), b);
+  device->PlayEffect(click, 1, 1);
+  const size_t withClick = device->DecodedBytes();
+  EXPECT_GT(withClick, b);
+  device->StartStream(2, click, 0, false, 1);
+  device->StartStream(2, songB, 0, false, 1);
+  EXPECT_EQ(device->DecodedBytes(), withClick);
+  device.reset();
+  for (const std::string& file : {songA, songB, click}) std::remove(file.c_str());
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ class Eras : public Play {
   void TravelTo(const EraRoom& to) {
     Tap("BarTimeTravel");
     Wait(0.3);
+    // The card of the era the player is in says so, and offers no journey.
+    EXPECT_FALSE(Shows("Land" + here_)) << here_;
+    EXPECT_EQ(Text("EraHereText"), "YOU ARE HERE");
+    here_ = to.era;
     Tap(std::string("Land") + to.era);
     Wait(0.4);
     EXPECT_EQ(Text("TravelEra"), to.era) << "the overlay names where the journey goes";
@@ -87,6 +91,7 @@ class Eras : public Play {
     for (const EraRoom& other : kRooms) EXPECT_EQ(Drawn(other.room), other.room == to.room) << to.era;
     EXPECT_TRUE(Drawn(to.desk)) << to.era;
   }
+  std::string here_ = "Modern";
 };
 
 // Era keys: "GHDAT_" + era + key, as the save store writes them (Modern has no era part).

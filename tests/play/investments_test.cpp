@@ -144,6 +144,7 @@ TEST_F(Investing, TheDetailPanelSlidesInBuysTheInvestmentItShowsAndTheBackKeyTak
   }
   Wait(1);
   ASSERT_TRUE(Shows("FullViewBuy"));
+  EXPECT_EQ(Text("FullViewTitle"), "LOTTERY TICKETS") << "the panel is headed by its investment";
   if (const char* folder = std::getenv("GLIMMERHOARD_SHOTS"))
     Do({"shot", std::string(folder) + "/investments-full-view.png"});
   Tap("FullViewBuy");

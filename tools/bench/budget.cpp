@@ -185,7 +185,8 @@ std::string SavedDouble(double value) {
 class Player {
  public:
   Player(const fs::path& data, int width, int height, Renderer* renderer = nullptr)
-      : driver_(Driver::Options{.data_dir = data.string(), .width = width, .height = height}), renderer_(renderer) {}
+      : driver_(Driver::Options{.data_dir = data.string(), .width = width, .height = height, .window = renderer}),
+        renderer_(renderer) {}
 
   json Do(const json& command) {
     json answer = json::parse(driver_.Command(command.dump()));
@@ -369,14 +370,21 @@ int GameChild(const fs::path& data) {
     }
     player.Play(2);
     player.Do({"log"});  // the driver keeps the log and the sounds played until they are read
-    if (hour == 0) Say("heap_first_hour_mb", HeapMegabytes());
+    // The GL driver keeps the work of the last frame it was given, a megabyte or more with a busy room: the heap is
+    // read at the same moment of every hour, after a frame with nothing in it, so that only the game's own is counted.
+    for (int i = 0; i < 2; ++i) {
+      display.renderer->BeginFrame(theme::kBackdrop);
+      display.renderer->EndFrame();
+    }
+    const double heap = HeapMegabytes();
+    if (hour == 0) Say("heap_first_hour_mb", heap);
+    if (hour == 23) Say("heap_last_hour_mb", heap);
     player.Do({"pause"});
     player.Do({"wait", 3600 - 62});
     player.Do({"resume"});
     player.Play(1);
     player.PassPopups();
   }
-  Say("heap_last_hour_mb", HeapMegabytes());
   Say("resident_after_day_mb", ResidentMegabytes());
   return 0;
 }
@@ -462,6 +470,11 @@ std::optional<int> RunBudgetChild(int argc, char** argv) {
   const std::string child = argv[1];
   if (child == "--budget-floor") return FloorChild();
   if (child == "--budget-game" && argc >= 3) return GameChild(argv[2]);
+  // The late-game save alone, for a launch to be timed or profiled by hand.
+  if (child == "--budget-save" && argc >= 3) {
+    PrepareLateSave(argv[2]);
+    return 0;
+  }
   return std::nullopt;
 }
 

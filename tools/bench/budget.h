@@ -20,7 +20,8 @@ namespace gh::bench {
 int RunBudget();
 
 // The budget's measurements that run in a process of their own: "floor" or "game" (given a prepared data folder).
-// They print "name value" lines for the parent to read. Empty when the arguments name no child.
+// They print "name value" lines for the parent to read. "--budget-save DIR" only prepares the late-game save there.
+// Empty when the arguments name no child.
 std::optional<int> RunBudgetChild(int argc, char** argv);
 
 }  // namespace gh::bench

@@ -233,10 +233,14 @@ struct Driver::State {
       if (game) throw CommandError{"already launched"};
       game = std::make_unique<Game>(*platform, config, std::make_unique<SilentAudioDevice>(), assets, options.width,
                                     options.height);
-      // Text is measured as a window would measure it, from the first frame: the screenshots' renderer lends the
-      // interface its text engine for the driver's whole life.
-      if (!offscreen) offscreen = Renderer::Offscreen(options.width, options.height, {.software = true});
-      if (offscreen) game->ui().SetTextEngine(&offscreen->Text());
+      // Text is measured as a window would measure it, from the first frame: the caller's window, or else the
+      // screenshots' renderer, lends the interface its text engine for the driver's whole life.
+      if (options.window) {
+        game->ui().SetTextEngine(&options.window->Text());
+      } else {
+        if (!offscreen) offscreen = Renderer::Offscreen(options.width, options.height, {.software = true});
+        if (offscreen) game->ui().SetTextEngine(&offscreen->Text());
+      }
       Frame();
     } else if (name == "quit") {
       Launched().Quit();

@@ -11,6 +11,7 @@
 namespace gh {
 
 class Game;
+class Renderer;
 
 class Driver {
  public:
@@ -20,6 +21,9 @@ class Driver {
     std::string now = "2030-01-15T12:00:00Z";
     int width = 1080, height = 1920;
     std::string config;
+    // The renderer its caller draws the game into, if any: its text engine then measures the interface, as a
+    // window's does, and the offscreen one is made only for a screenshot.
+    Renderer* window = nullptr;
   };
 
   explicit Driver(Options options);

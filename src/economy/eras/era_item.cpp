@@ -40,7 +40,10 @@ void EraItem::SetEra(GameEra eraSet, float fUnlockVersion, EraItem* eraPrior) {
 }
 
 void EraItem::UpdateInfo() {
-  if (Sprite* selected = sprSelected.get()) selected->node().SetShown(Era == EraManager::currentEra());
+  const bool here = Era == EraManager::currentEra();
+  if (Sprite* selected = sprSelected.get()) selected->node().SetShown(here);
+  if (Node* travel = goTravel.get()) travel->SetShown(!here);
+  if (Node* plate = goHere.get()) plate->SetShown(here);
   UpdateBalance();
   UpdateDorozevoVersion();
   UpdateLockStatus();

@@ -23,6 +23,7 @@ class EraItem : public Component {
   Handle<Sprite> sprImage, sprOfflineProgress, sprSelected;
   Handle<Label> lblName, lblBitcoins, lblOfflineTimer, lblUnlockInfo, lblVersion;
   Handle<Node> goLocked, goUnlocked;
+  Handle<Node> goTravel, goHere;  // the open face's travel button, and what the current era shows in its place
 
   GameEra Era = GameEra::none;
   GameEra EraNext = GameEra::end;

@@ -1,6 +1,7 @@
 #include "economy/investments/app_investments.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/d.h"
 #include "core/game_era.h"
@@ -17,6 +18,8 @@
 #include "engine/base/composite_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "goals/store/my_purchases.h"
@@ -89,6 +92,10 @@ void AppInvestments::Step(float dt) {
     InvestmentEntry* entry = row ? row->ie() : nullptr;
     if (entry) row->SetAvailable(main->BitcoinCheck(entry->price, true) || allFree);
   }
+  // The panel's buy button looks as the row's price tag does.
+  if (Button* buy = buttonBuy.get(); buy && isFullViewVisible)
+    if (const InvestmentEntry* entry = FullViewEntry())
+      buy->SetEnabled(main->BitcoinCheck(entry->price, true) || allFree);
 }
 
 void AppInvestments::Clicked(Object* item) {
@@ -139,6 +146,13 @@ void AppInvestments::Click_FullView_Buy() {
 
 void AppInvestments::FullView_UpdateItem(InvestmentEntry& ie) {
   if (MenuItemInvestments* row = ie.menuItem.get()) row->UpdateItem();
+  // The panel is headed by the investment it shows.
+  if (Label* title = labelFVTitle.get()) {
+    std::string name = ie.name;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    title->SetText(name);
+  }
+  if (Sprite* icon = sprFVIcon.get(); icon && !ie.icon.empty()) icon->SetSprite(ie.icon);
   PanelMain* main = PanelMain::InstanceIfAny();
   if (!main) return;
   const std::vector<InvestmentEntry>& list = main->gameDB()._dbInvestments;

@@ -171,7 +171,7 @@ void AppReinvest::UpdateReinvest() {
     }
   } else {
     if (Label* status = LabelRIStatus.get()) {
-      status->SetColour(Color::Rgb(0x00ff00));
+      status->SetColour(Color::Rgb(0x8ee59b));  // a soft green that reads on the dark panel
       status->SetText(Format("Gain {0}% Coin Bonus", GameVars::ResetBonus));
     }
     if (reinvest) {

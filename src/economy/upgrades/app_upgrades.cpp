@@ -251,8 +251,10 @@ void AppUpgrades::Step(float dt) {
   updateTimer = 0;
   PanelMain* main = Main();
   GameVars* vars = GameVars::InstanceIfAny();
-  if (Button* button = upgradeButton.get())
-    button->SetEnabled((main && main->BitcoinCheck(next->price, true)) || (vars && vars->DebugAllFree));
+  const bool affordable = (main && main->BitcoinCheck(next->price, true)) || (vars && vars->DebugAllFree);
+  if (Button* button = upgradeButton.get()) button->SetEnabled(affordable);
+  if (Node* full = goFVButtonUpgrade.get())
+    if (Button* button = full->Get<Button>()) button->SetEnabled(affordable);
 }
 
 }  // namespace gh

@@ -3,6 +3,7 @@
 // behaves the same.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace gh {
@@ -21,6 +22,8 @@ class AudioDevice {
   virtual void StopStream(int stream) = 0;
   // Seconds, or a negative number when the file cannot be read.
   virtual double Length(const std::string& file) = 0;
+  // Bytes of decoded sound the device keeps in memory.
+  virtual size_t DecodedBytes() const { return 0; }
 };
 
 // No device: nothing is heard; lengths come from the files' own headers.

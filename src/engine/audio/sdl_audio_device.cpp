@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -33,6 +35,7 @@ class SdlAudioDevice : public AudioDevice {
   }
 
   int PlayEffect(const std::string& file, float volume, float) override {
+    effects_.insert(file);
     Mix_Chunk* chunk = Load(file);
     if (!chunk) return -1;
     int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -54,6 +57,8 @@ class SdlAudioDevice : public AudioDevice {
   void StartStream(int stream, const std::string& file, double position, bool loop, float volume) override {
     if (stream < 0 || stream >= kStreams) return;
     StopStream(stream);
+    const std::string before = std::exchange(streaming_[stream], file);
+    if (before != file) ReleaseUnlessPlayed(before);
     Mix_Chunk* chunk = Load(file);
     if (!chunk) return;
     // A chunk that starts at the position, sharing the decoded samples.
@@ -82,6 +87,12 @@ class SdlAudioDevice : public AudioDevice {
     }
   }
   double Length(const std::string& file) override { return OggVorbisLength(file); }
+  size_t DecodedBytes() const override {
+    size_t bytes = 0;
+    for (const auto& [file, chunk] : chunks_)
+      if (chunk) bytes += chunk->alen;
+    return bytes;
+  }
 
  private:
   static int Level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * 128)); }
@@ -94,11 +105,25 @@ class SdlAudioDevice : public AudioDevice {
     return chunk;
   }
 
+  // A clip decoded for a stream is minutes of samples, tens of megabytes: it is kept while a stream has it (paused,
+  // it may go on), and freed once no stream has it any more. Effects are short and come again; they stay.
+  void ReleaseUnlessPlayed(const std::string& file) {
+    if (file.empty() || effects_.contains(file)) return;
+    for (const auto& [stream, playing] : streaming_)
+      if (playing == file) return;
+    if (auto it = chunks_.find(file); it != chunks_.end()) {
+      if (it->second) Mix_FreeChunk(it->second);
+      chunks_.erase(it);
+    }
+  }
+
   int rate_ = 44100, channels_ = 2;
   Uint16 format_ = AUDIO_S16SYS;
   bool muted_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<int, Mix_Chunk*> cuts_;
+  std::map<int, std::string> streaming_;  // the clip each stream has
+  std::set<std::string> effects_;
 };
 
 }  // namespace

@@ -20,12 +20,18 @@ bool ImageFile::SavePng(const Image& image, const std::string& path) {
   return saved;
 }
 
+void ImageFile::ReadyForThreads() { IMG_Init(IMG_INIT_PNG); }
+
 std::optional<Image> ImageFile::Load(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
+  // The baked pages decode as RGBA already; only another format is converted.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+  }
   Image image{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],

@@ -4,10 +4,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -33,6 +38,52 @@ struct Atlas {
   AtlasDef def;
   std::unordered_map<std::string, size_t> byName;
   std::vector<Page> pages;
+};
+
+// A page's picture made ready for its texture: read, and resized to the target's scale. It touches nothing shared,
+// so that several pages are made side by side.
+struct PreparedPage {
+  Image image;
+  Vec2 filePixels;    // what the sprite rectangles refer to
+  std::string error;  // why there is no image
+};
+
+PreparedPage PreparePage(const std::string& path, bool premultiplied, float factor) {
+  std::optional<Image> file = ImageFile::Load(path);
+  if (!file) return {{}, {}, SDL_GetError()};
+  PreparedPage page{std::move(*file), {}, {}};
+  Image& image = page.image;
+  page.filePixels = {static_cast<float>(image.width), static_cast<float>(image.height)};
+  int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.width) * factor)));
+  int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.height) * factor)));
+  if (width != image.width || height != image.height) {
+    if (!premultiplied) ImageResampler::Premultiply(image);
+    image = ImageResampler::Resize(image, width, height);
+    premultiplied = true;
+  }
+  // SDL blends straight alpha on every renderer, the software one included.
+  if (premultiplied) ImageResampler::Unpremultiply(image);
+  return page;
+}
+
+// A page being made ready off the drawing: whichever thread claims it first makes it, and the drawing takes the result.
+struct PageJob {
+  std::string path;
+  bool premultiplied = false;
+  float scale = 1;
+  std::atomic<bool> claimed = false;
+  std::promise<PreparedPage> promise;
+  std::future<PreparedPage> result = promise.get_future();
+
+  void Run() {
+    if (!claimed.exchange(true)) promise.set_value(PreparePage(path, premultiplied, scale));
+  }
+};
+
+// A thread that works through a batch of jobs, with the others of its batch, and is then done.
+struct PageWorker {
+  std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+  std::jthread thread;
 };
 
 SDL_Color ToSdl(Color c) {
@@ -64,6 +115,22 @@ struct Renderer::Impl {
   uint64_t frame = 0;
   RenderStats stats;
   Mesh scratch;
+  // A drawing can first be looked through for the pages it needs (LoadPagesFor): nothing is drawn, and each page is
+  // noted with the last draw call that takes from it, and the last fill that hides the whole view before it.
+  using PageKey = std::pair<Atlas*, int>;
+  struct Wanted {
+    PageKey page;
+    int lastCall;
+  };
+  bool gathering = false;
+  std::vector<Wanted> wanted;
+  int cover = -1;
+  // Draw calls of the frame so far; the drawing that follows a look-through skips pages not loaded yet for calls
+  // before this one, which its cover hides.
+  int drawCalls = 0;
+  int coveredBefore = 0;
+  std::map<PageKey, std::shared_ptr<PageJob>> pending;
+  std::vector<PageWorker> workers;
 
   ~Impl() {
     text.reset();
@@ -168,47 +235,125 @@ struct Renderer::Impl {
     SDL_RenderSetClipRect(sdl, &area);
   }
 
+  // The page's texture, loaded now when it is not yet (or taken from the thread that made it ready).
   SDL_Texture* PageTexture(Atlas& atlas, int index) {
     if (index < 0 || index >= static_cast<int>(atlas.pages.size())) return nullptr;
     Page& page = atlas.pages[static_cast<size_t>(index)];
     page.lastUsed = frame;
     if (page.texture || page.failed) return page.texture;
-    const std::string& path = atlas.def.pages[static_cast<size_t>(index)];
     const uint64_t start = SDL_GetPerformanceCounter();
-    page.texture = LoadPage(path, atlas.def.premultiplied, page.pixels);
-    ++stats.pagesLoaded;
-    stats.pageLoadMs += double(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                        double(std::max<uint64_t>(SDL_GetPerformanceFrequency(), 1));
-    if (!page.texture) {
-      page.failed = true;
-      WriteLog(LogLevel::Error, fmt::format("Atlas {}: cannot load page \"{}\": {}", atlas.name, path, SDL_GetError()));
-    }
+    if (pending.contains({&atlas, index}))
+      Finish({&atlas, index});
+    else
+      UploadPage(atlas, index, PreparePage(PagePath(atlas, index), atlas.def.premultiplied, PageScale()));
+    stats.pageLoadMs += MillisecondsSince(start);
     return page.texture;
   }
 
-  SDL_Texture* LoadPage(const std::string& path, bool premultiplied, Vec2& pixels) {
-    std::optional<Image> file = ImageFile::Load(path);
-    if (!file) return nullptr;
-    Image image = std::move(*file);
-    pixels = {static_cast<float>(image.width), static_cast<float>(image.height)};
+  const std::string& PagePath(const Atlas& atlas, int index) const {
+    return atlas.def.pages[static_cast<size_t>(index)];
+  }
+  float PageScale() const { return view.PixelsPerUnit() / options.bakedPixelsPerUnit; }
+  static double MillisecondsSince(uint64_t start) {
+    return double(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           double(std::max<uint64_t>(SDL_GetPerformanceFrequency(), 1));
+  }
 
-    const float factor = view.PixelsPerUnit() / options.bakedPixelsPerUnit;
-    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.width) * factor)));
-    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.height) * factor)));
-    if (width != image.width || height != image.height) {
-      if (!premultiplied) ImageResampler::Premultiply(image);
-      image = ImageResampler::Resize(image, width, height);
-      premultiplied = true;
+  void UploadPage(Atlas& atlas, int index, PreparedPage prepared) {
+    Page& page = atlas.pages[static_cast<size_t>(index)];
+    ++stats.pagesLoaded;
+    const Image& image = prepared.image;
+    if (prepared.error.empty()) {
+      page.pixels = prepared.filePixels;
+      page.texture =
+          SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+      if (page.texture) {
+        SDL_UpdateTexture(page.texture, nullptr, image.rgba.data(), image.width * 4);
+        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
+      } else {
+        prepared.error = SDL_GetError();
+      }
     }
-    // SDL blends straight alpha on every renderer, the software one included.
-    if (premultiplied) ImageResampler::Unpremultiply(image);
-    SDL_Texture* texture =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    if (!page.texture) {
+      page.failed = true;
+      WriteLog(LogLevel::Error, fmt::format("Atlas {}: cannot load page \"{}\": {}", atlas.name, PagePath(atlas, index),
+                                            prepared.error));
+    }
+  }
+
+  // Jobs for the pages, started on up to `threads` new threads; pages already under way are left to their job.
+  std::vector<std::shared_ptr<PageJob>> Start(const std::vector<PageKey>& pages, size_t threads) {
+    std::vector<std::shared_ptr<PageJob>> jobs;
+    for (const PageKey& key : pages) {
+      if (pending.contains(key)) continue;
+      auto job = std::make_shared<PageJob>();
+      job->path = PagePath(*key.first, key.second);
+      job->premultiplied = key.first->def.premultiplied;
+      job->scale = PageScale();
+      pending.emplace(key, job);
+      jobs.push_back(std::move(job));
+    }
+    if (jobs.empty()) return jobs;
+    ImageFile::ReadyForThreads();
+    std::erase_if(workers, [](const PageWorker& worker) { return worker.done->load(); });
+    try {
+      for (size_t i = 0; i < std::min(threads, jobs.size()); ++i) {
+        PageWorker& worker = workers.emplace_back();
+        worker.thread = std::jthread([jobs, done = worker.done] {
+          for (const auto& job : jobs) job->Run();
+          done->store(true);
+        });
+      }
+    } catch (const std::system_error&) {
+      // No more threads to be had: the pages are made here when they are needed.
+      if (!workers.empty() && !workers.back().thread.joinable()) workers.pop_back();
+    }
+    return jobs;
+  }
+
+  // Gives the page of a job its texture, making it here if no thread has started on it.
+  void Finish(const PageKey& key) {
+    auto found = pending.find(key);
+    if (found == pending.end()) return;
+    std::shared_ptr<PageJob> job = found->second;
+    pending.erase(found);
+    job->Run();
+    PreparedPage prepared = job->result.get();
+    // The window changed its scale meanwhile: the picture is made again for the new one.
+    if (job->scale != PageScale()) prepared = PreparePage(job->path, job->premultiplied, PageScale());
+    key.first->pages[static_cast<size_t>(key.second)].lastUsed = frame;
+    UploadPage(*key.first, key.second, std::move(prepared));
+  }
+
+  // Pages made ready since the last frame get their textures now, a few a frame, so that nothing waits for them
+  // later and no frame is held long by copying pictures.
+  void FinishReady() {
+    constexpr size_t kUploadsAFrame = 4;
+    std::vector<PageKey> ready;
+    for (const auto& [key, job] : pending)
+      if (ready.size() < kUploadsAFrame && job->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        ready.push_back(key);
+    for (const PageKey& key : ready) Finish(key);
+    // With no thread left to make them (none could be had), the rest are made here, one a frame.
+    std::erase_if(workers, [](const PageWorker& worker) { return worker.done->load(); });
+    if (workers.empty() && !pending.empty()) Finish(pending.begin()->first);
+  }
+
+  // Is the fill an opaque one over the whole view, with nothing clipping it?
+  bool CoversView(const Transform2D& transform, const Rect& rect, float radius, Color color) const {
+    if (color.a < 1 || alpha < 1 || clipEmpty || !transform.IsAxisAligned()) return false;
+    const PixelRect& all = view.Viewport();
+    const PixelRect& clip = clips.back();
+    if (clip.x > all.x || clip.y > all.y || clip.x + clip.width < all.x + all.width ||
+        clip.y + clip.height < all.y + all.height)
+      return false;
+    // Inside its rounded corners.
+    const Vec2 a = view.ToPixels(transform.Apply({rect.x + radius, rect.y + radius}));
+    const Vec2 b = view.ToPixels(transform.Apply({rect.Right() - radius, rect.Top() - radius}));
+    return std::min(a.x, b.x) <= static_cast<float>(all.x) && std::min(a.y, b.y) <= static_cast<float>(all.y) &&
+           std::max(a.x, b.x) >= static_cast<float>(all.x + all.width) &&
+           std::max(a.y, b.y) >= static_cast<float>(all.y + all.height);
   }
 
   void DropIdlePages() {
@@ -317,6 +462,35 @@ std::vector<SpriteRef> Renderer::Sprites(std::string_view atlasName) const {
   return sprites;
 }
 
+void Renderer::LoadPagesFor(const std::function<void()>& draw) {
+  Impl& r = *_impl;
+  if (r.gathering) return;
+  r.Flush();
+  r.FinishReady();
+  const int firstCall = r.drawCalls;
+  r.gathering = true;
+  r.cover = -1;
+  r.wanted.clear();
+  draw();
+  r.gathering = false;
+  // What the drawing shows is loaded now, side by side; what its cover hides is made ready on other threads for the
+  // frames to come.
+  std::vector<Impl::PageKey> now, later;
+  for (const Impl::Wanted& wanted : r.wanted) (wanted.lastCall > r.cover ? now : later).push_back(wanted.page);
+  const size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  r.Start(later, threads - 1);
+  if (!now.empty()) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    for (const auto& job : r.Start(now, threads - 1)) job->Run();
+    for (const Impl::PageKey& key : now) r.Finish(key);
+    r.stats.pageLoadMs += Impl::MillisecondsSince(start);
+  }
+  r.drawCalls = firstCall;
+  r.coveredBefore = std::max(r.cover, 0);
+}
+
+bool Renderer::PagesPending() const { return !_impl->pending.empty(); }
+
 int Renderer::LoadedPages() const {
   int count = 0;
   for (const auto& atlas : _impl->atlases)
@@ -326,6 +500,8 @@ int Renderer::LoadedPages() const {
 
 void Renderer::BeginFrame(Color clear) {
   Impl& r = *_impl;
+  r.drawCalls = 0;
+  r.coveredBefore = 0;
   r.SyncSize();
   r.stats = {};
   r.alphas.clear();
@@ -345,6 +521,8 @@ void Renderer::BeginFrame(Color clear) {
 void Renderer::EndFrame() {
   Impl& r = *_impl;
   r.Flush();
+  r.drawCalls = 0;
+  r.coveredBefore = 0;
   r.DropIdlePages();
   ++r.frame;
   if (r.window) SDL_RenderPresent(r.sdl);
@@ -362,7 +540,23 @@ void Renderer::DrawSprite(const Transform2D& transform, const SpriteRef& sprite,
   Impl& r = *_impl;
   if (!sprite || sprite.Atlas() < 0 || sprite.Atlas() >= static_cast<int>(r.atlases.size())) return;
   Atlas& atlas = *r.atlases[static_cast<size_t>(sprite.Atlas())];
-  SDL_Texture* texture = r.PageTexture(atlas, sprite.Def()->page);
+  const int call = r.drawCalls++;
+  const int index = sprite.Def()->page;
+  if (index < 0 || index >= static_cast<int>(atlas.pages.size())) return;
+  const Page& page = atlas.pages[static_cast<size_t>(index)];
+  if (r.gathering) {
+    if (page.texture || page.failed) return;
+    const Impl::PageKey key{&atlas, index};
+    auto found = std::find_if(r.wanted.begin(), r.wanted.end(), [&](const Impl::Wanted& w) { return w.page == key; });
+    if (found == r.wanted.end())
+      r.wanted.push_back({key, call});
+    else
+      found->lastCall = call;
+    return;
+  }
+  // Hidden under the cover the look-through found: not worth waiting for.
+  if (call < r.coveredBefore && !page.texture) return;
+  SDL_Texture* texture = r.PageTexture(atlas, index);
   if (!texture) return;
   r.scratch.Clear();
   SpriteMesh::Build(*sprite.Def(), atlas.pages[static_cast<size_t>(sprite.Def()->page)].pixels, draw, r.scratch);
@@ -379,6 +573,11 @@ void Renderer::FillRoundedRect(const Transform2D& transform, const Rect& rect, f
 
 void Renderer::FillRoundedRing(const Transform2D& transform, const Rect& rect, float radius, float width, Color color) {
   Impl& r = *_impl;
+  const int call = r.drawCalls++;
+  if (r.gathering) {
+    if (r.CoversView(transform, rect, radius, color)) r.cover = call;
+    return;
+  }
   float pixelsPerUnit =
       std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c)) * r.view.PixelsPerUnit();
   if (pixelsPerUnit <= 0) return;
@@ -398,7 +597,8 @@ void Renderer::FillRoundedRing(const Transform2D& transform, const Rect& rect, f
 
 void Renderer::DrawText(const Transform2D& transform, const TextLayout& layout, Color tint) {
   Impl& r = *_impl;
-  if (layout.quads.empty() || r.clipEmpty) return;
+  ++r.drawCalls;
+  if (layout.quads.empty() || r.clipEmpty || r.gathering) return;
   // An unscaled label is moved by less than a pixel so that its glyphs meet the pixel grid.
   Vec2 nudge;
   if (transform.IsTranslation() && std::abs(layout.pixelsPerUnit - r.view.PixelsPerUnit()) < 1e-4f) {

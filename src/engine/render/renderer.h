@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,15 @@ class Renderer {
   // Every sprite of the atlas, in the atlas's order.
   std::vector<SpriteRef> Sprites(std::string_view atlas) const;
   int LoadedPages() const;
+  // Runs the drawing without drawing anything, only to learn the pages it takes from, and loads those not loaded
+  // yet side by side on a few threads: a frame that meets many new pages at once (the first one) is held for about
+  // the longest of them rather than for all of them in turn. Pages drawn only under an opaque fill of the whole view
+  // (a full-screen notice over the room) are not waited for: the drawing that follows in the frame leaves them out,
+  // and they are made ready on other threads for the frames to come, which take them as they need them. Call it
+  // inside a frame, just before the same drawing.
+  void LoadPagesFor(const std::function<void()>& draw);
+  // Pages are being made ready on other threads.
+  bool PagesPending() const;
 
   // Clears to the colour (the bars stay black) and starts a frame; a window's new size is taken up here.
   void BeginFrame(Color clear = kBlack);

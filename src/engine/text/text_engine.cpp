@@ -10,8 +10,8 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -45,9 +45,14 @@ struct TextEngine::Impl {
   SDL_Renderer* renderer = nullptr;
   FontFiles files;
   float pixelsPerUnit = 1;
+  TagColoursForInk tagColours = nullptr;
   std::vector<uint8_t> data[kWeights];
   bool reported[kWeights] = {false, false};
-  std::map<std::tuple<int, int, int>, TTF_Font*> fonts;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size it is set to
+  };
+  std::map<std::pair<int, int>, Face> fonts;  // by weight and outline
   std::unordered_map<uint64_t, int> advances;
   std::unordered_map<GlyphKey, GlyphBox, GlyphKeyHash> boxes;
   std::unordered_map<GlyphKey, std::optional<GlyphSlot>, GlyphKeyHash> slots;
@@ -57,14 +62,24 @@ struct TextEngine::Impl {
   int resets = 0;
 
   ~Impl() {
-    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    for (auto& [key, face] : fonts)
+      if (face.font) TTF_CloseFont(face.font);
     if (texture) SDL_DestroyTexture(texture);
     TTF_Quit();
   }
 
+  // One face for each weight and outline, set to the size asked for: a face of this font holds about half a
+  // megabyte, and the interface uses a few dozen sizes. A face resized draws and measures exactly as a new one.
   TTF_Font* Font(FontWeight weight, int pixelSize, int outline) {
-    auto key = std::make_tuple(static_cast<int>(weight), pixelSize, outline);
-    if (auto found = fonts.find(key); found != fonts.end()) return found->second;
+    auto key = std::make_pair(static_cast<int>(weight), outline);
+    if (auto found = fonts.find(key); found != fonts.end()) {
+      Face& face = found->second;
+      if (face.font && face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+        face.size = pixelSize;
+      }
+      return face.font;
+    }
     const int w = static_cast<int>(weight);
     if (data[w].empty()) {
       const std::string& path = files.For(weight);
@@ -82,7 +97,7 @@ struct TextEngine::Impl {
         if (outline > 0) TTF_SetFontOutline(font, outline);
       }
     }
-    fonts[key] = font;
+    fonts[key] = {font, pixelSize};
     return font;
   }
 
@@ -180,8 +195,15 @@ void TextEngine::SetPixelsPerUnit(float pixelsPerUnit) { _impl->pixelsPerUnit = 
 float TextEngine::PixelsPerUnit() const { return _impl->pixelsPerUnit; }
 
 TextLayout TextEngine::Layout(std::string_view text, const TextStyle& style, Vec2 maxSize, TextOverflow overflow) {
+  if (style.tagColours.empty() && _impl->tagColours) {
+    TextStyle chosen = style;
+    chosen.tagColours = _impl->tagColours(style.color);
+    return TextLayouter::Layout(*this, text, chosen, maxSize, overflow, _impl->pixelsPerUnit);
+  }
   return TextLayouter::Layout(*this, text, style, maxSize, overflow, _impl->pixelsPerUnit);
 }
+
+void TextEngine::SetTagColours(TagColoursForInk choose) { _impl->tagColours = choose; }
 
 LineMetrics TextEngine::Line(FontWeight weight, int pixelSize) {
   TTF_Font* font = _impl->Font(weight, pixelSize, 0);

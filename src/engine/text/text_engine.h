@@ -10,6 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/text/font_files.h"
 #include "engine/text/font_metrics.h"
+#include "engine/text/text_style.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,6 +40,10 @@ class TextEngine final : public FontMetrics {
 
   TextLayout Layout(std::string_view text, const TextStyle& style, Vec2 maxSize = {},
                     TextOverflow overflow = TextOverflow::Wrap);
+  // How a style that names no tag colours of its own shows its texts' colour tags, chosen by its colour; none
+  // shows every tag as it is.
+  using TagColoursForInk = std::span<const TagColour> (*)(Color ink);
+  void SetTagColours(TagColoursForInk choose);
 
   LineMetrics Line(FontWeight weight, int pixelSize) override;
   int Advance(FontWeight weight, int pixelSize, char32_t code) override;

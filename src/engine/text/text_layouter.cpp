@@ -11,6 +11,18 @@ namespace {
 
 constexpr int kUnbounded = INT_MAX / 4;
 
+// A character's fill: the label's colour, or inside a colour tag the tag's (as the style shows it), with the label's
+// transparency on top of the tag's.
+Color FillColour(const TextStyle& style, const TaggedChar& ch) {
+  if (!ch.tagged) return style.color;
+  const auto byte = [](float channel) { return static_cast<uint32_t>(std::lround(channel * 255)); };
+  const uint32_t rgb = byte(ch.color.r) << 16 | byte(ch.color.g) << 8 | byte(ch.color.b);
+  Color shown = ch.color.WithAlpha(1);
+  for (const TagColour& entry : style.tagColours)
+    if (entry.tag == rgb) shown = entry.shown;
+  return shown.WithAlpha(shown.a * ch.color.a * style.color.a);
+}
+
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\t' || code == U'\u3000'; }
 
 // Chinese, Japanese and Korean text may break between any two characters.
@@ -283,7 +295,7 @@ TextLayout TextLayouter::Layout(FontMetrics& fonts, std::string_view text, const
       const int y = ch.sup ? baseline - raise : baseline;
       GlyphKey key{ch.code, size, style.weight, 0};
       if (GlyphBox box = fonts.Box(key); box.width > 0 && box.height > 0)
-        fills.push_back({toUnits(origin, y, box), key, style.color * ch.color});
+        fills.push_back({toUnits(origin, y, box), key, FillColour(style, ch)});
       if (a.outline > 0) {
         GlyphKey ring{ch.code, size, style.weight, static_cast<uint8_t>(std::min(a.outline, 255))};
         Color colour = style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a * ch.color.a);

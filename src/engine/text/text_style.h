@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/base/math.h"
 
@@ -17,6 +18,13 @@ enum class TextOverflow : uint8_t {
   Clamp,        // lines break, and the lines below the maximum height are left out
 };
 
+// How a label shows one inline colour tag: the tag's 0xRRGGBB, and the colour drawn for it. A label on a light
+// ground maps the bright colours of its texts' tags to darker ones that stay readable there.
+struct TagColour {
+  uint32_t tag;
+  Color shown;
+};
+
 struct TextStyle {
   FontWeight weight = FontWeight::Regular;
   float size = 24;  // the font's em size
@@ -26,6 +34,8 @@ struct TextStyle {
   TextAlign align = TextAlign::Center;
   float lineSpacing = 1;  // times the font's line height
   int maxLines = 0;       // 0: as many as needed; 1 keeps a label on one line, which then shrinks or is cut
+  // A colour tag sets the colour of the characters after it: the tag's own, or what this list shows for it.
+  std::span<const TagColour> tagColours{};
 };
 
 }  // namespace gh

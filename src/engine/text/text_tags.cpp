@@ -111,8 +111,8 @@ std::vector<TaggedChar> TextTags::Parse(std::string_view text) {
       it = text.begin() + static_cast<std::ptrdiff_t>(at) + 1;
     }
     auto length = static_cast<uint32_t>(it - text.begin()) - static_cast<uint32_t>(at);
-    out.push_back({code, colours.empty() ? kWhite : colours.back(), sup, sizes.empty() ? 0 : sizes.back(),
-                   static_cast<uint32_t>(at), length});
+    out.push_back({code, colours.empty() ? kWhite : colours.back(), !colours.empty(), sup,
+                   sizes.empty() ? 0 : sizes.back(), static_cast<uint32_t>(at), length});
     at += length;
   }
   return out;

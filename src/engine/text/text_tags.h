@@ -1,5 +1,5 @@
 // Reads the inline tags of a text: [RRGGBB] and [RRGGBBAA] (hex digits in either case) start a colour that
-// multiplies the label's own, [-] goes back to the colour before it, [sup] and [/sup] raise and shrink the
+// takes the place of the label's own, [-] goes back to the colour before it, [sup] and [/sup] raise and shrink the
 // characters between them, and <size=34> ... </size> sets their type size in units, next to the label's own (a
 // label that shrinks to fit shrinks them alike). Tags need not be closed. Any other bracket is ordinary text.
 #pragma once
@@ -15,7 +15,8 @@ namespace gh {
 
 struct TaggedChar {
   char32_t code = 0;
-  Color color;  // the tag colour, white outside any tag
+  Color color;          // the tag colour, white outside any tag
+  bool tagged = false;  // inside a colour tag
   bool sup = false;
   float size = 0;       // the size tag's, in units; 0 for the label's own
   uint32_t offset = 0;  // where the character's bytes start in the source text

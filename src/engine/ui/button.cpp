@@ -9,7 +9,9 @@ void Button::SetEnabled(bool enabled) {
     pressed_ = false;
     node().SetScale(rest_scale_);
   }
+  const bool changed = enabled != this->enabled();
   Widget::SetEnabled(enabled);
+  if (changed) EnabledChanged.Raise(*this);
 }
 
 void Button::OnPress(const PointerEvent&) {

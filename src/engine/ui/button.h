@@ -38,6 +38,7 @@ class Button : public Widget {
   Event<Button&> Released;
   Event<Button&> Clicked;
   Event<Button&, Vec2> Dragged;
+  Event<Button&> EnabledChanged;  // so that its look can follow
 
   void OnPress(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

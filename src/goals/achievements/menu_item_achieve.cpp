@@ -15,8 +15,8 @@ namespace gh {
 
 namespace {
 
-// A locked icon is a dark silhouette; a hidden one shows only the question mark.
-constexpr Color kLockedIcon = Color::Rgb(0x000000);
+// A locked icon is a soft ink shadow of itself under the question mark; a hidden one shows only the mark.
+constexpr Color kLockedIcon = Color::Rgb(0x2b2140, 0.3f);
 
 void Show(const Handle<Node>& node, bool shown) {
   if (Node* n = node.get()) n->SetShown(shown);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game_vars.h"
+#include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "scene/theme.h"
 #include "upgrades_fixture.h"
 
 namespace gh {
@@ -108,14 +110,24 @@ TEST_F(UpgradesTest, BuyingAVersionUnlocksItsItemsWithAPopupBeforeTheErasFirstRe
   EXPECT_FALSE(app->labelUnlockedUpgrade->shown_self());
 }
 
-TEST_F(UpgradesTest, TheBuyButtonFollowsTheBalanceWhileTheAppShows) {
+// Both buy buttons, the panel's and the full view's, and each looks as it works: grey while out of reach.
+TEST_F(UpgradesTest, TheBuyButtonsFollowTheBalanceWhileTheAppShows) {
   LaunchApp();
   Open();
   Run(0.2);
-  EXPECT_FALSE(app->upgradeButton->enabled());
+  Button* full = app->goFVButtonUpgrade->Get<Button>();
+  ASSERT_NE(full, nullptr);
+  auto face = [](Button& button) { return button.node().Find("Face")->Get<Box>()->colour(); };
+  for (Button* button : {app->upgradeButton.get(), full}) {
+    EXPECT_FALSE(button->enabled());
+    EXPECT_EQ(face(*button), theme::kGrey);
+  }
   main->_currentBTC = 200;
   Run(0.2);
-  EXPECT_TRUE(app->upgradeButton->enabled());
+  for (Button* button : {app->upgradeButton.get(), full}) {
+    EXPECT_TRUE(button->enabled());
+    EXPECT_EQ(face(*button), theme::kGreen);
+  }
 }
 
 TEST_F(UpgradesTest, TheBadgeLightsOncePerAffordableVersionAndOnlyAfterTheTutorial) {

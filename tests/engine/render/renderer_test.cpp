@@ -182,6 +182,81 @@ TEST_F(RenderTest, PagesLoadOnFirstUseAndGoWhenIdle) {
   EXPECT_EQ(Pixel(image, -2.5f, 2.5f), kRed);
 }
 
+TEST_F(RenderTest, PagesOfADrawingLoadTogetherBeforeItIsDrawn) {
+  AtlasDef second = Atlas();
+  second.pages = {(folder / "second.png").string()};
+  std::filesystem::copy_file(pagePath, second.pages[0]);
+  renderer->AddAtlas("second", second);
+  AtlasDef broken = Atlas();
+  broken.pages = {(folder / "missing.png").string()};
+  renderer->AddAtlas("broken", broken);
+  auto draw = [&](Renderer& r) {
+    r.PushClip({}, {-20, -20, 40, 40});
+    r.DrawSprite(Transform2D::Make({-10, 0}), Sprite("Quad"));
+    r.DrawSprite(Transform2D::Make({10, 0}), r.FindSprite("second", "Quad"));
+    r.DrawSprite({}, r.FindSprite("broken", "White"));
+    r.FillRect({}, {30, 30, 5, 5}, kWhite);
+    r.PopClip();
+  };
+  ::testing::internal::CaptureStderr();
+  renderer->BeginFrame(kBlack);
+  renderer->LoadPagesFor([&] { draw(*renderer); });
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("missing.png"));
+  EXPECT_EQ(renderer->LoadedPages(), 2);
+  EXPECT_EQ(renderer->Stats().pagesLoaded, 3);
+  // Nothing was drawn, and the clip was given back.
+  Image before = renderer->Capture();
+  EXPECT_EQ(Pixel(before, -12.5f, 2.5f), 0x000000ffu);
+  EXPECT_EQ(Pixel(before, 32.5f, 32.5f), 0x000000ffu);
+  draw(*renderer);
+  renderer->FillRect({}, {100, 100, 5, 5}, kWhite);
+  Image image = renderer->Capture();
+  renderer->EndFrame();
+  EXPECT_EQ(renderer->Stats().pagesLoaded, 3);
+  EXPECT_EQ(Pixel(image, -12.5f, 2.5f), kRed);
+  EXPECT_EQ(Pixel(image, 12.5f, -2.5f), kWhiteRgba);
+  EXPECT_EQ(Pixel(image, 102.5f, 102.5f), kWhiteRgba);
+}
+
+TEST_F(RenderTest, PagesUnderAnOpaqueFullScreenFillAreNotWaitedFor) {
+  std::filesystem::copy_file(pagePath, folder / "second.png");
+  auto withSecond = [&](std::unique_ptr<Renderer> made) {
+    AtlasDef second = Atlas();
+    second.pages = {(folder / "second.png").string()};
+    made->AddAtlas("second", second);
+    return made;
+  };
+  auto draw = [&](Renderer& r, Color cover) {
+    r.DrawSprite(Transform2D::Make({-10, 0}), r.FindSprite("test", "Quad"));
+    r.FillRect({}, {-1000, -1000, 2000, 2000}, cover);
+    r.DrawSprite(Transform2D::Make({10, 0}), r.FindSprite("second", "Quad"));
+  };
+  // A fill one can see through hides nothing: both pages load before the frame.
+  renderer = withSecond(MakeRenderer(540, 960));
+  renderer->BeginFrame(kBlack);
+  renderer->LoadPagesFor([&] { draw(*renderer, Color::Rgb(0x202020).WithAlpha(0.5f)); });
+  EXPECT_EQ(renderer->LoadedPages(), 2);
+  EXPECT_FALSE(renderer->PagesPending());
+  renderer->EndFrame();
+
+  renderer = withSecond(MakeRenderer(540, 960));
+  renderer->BeginFrame(kBlack);
+  renderer->LoadPagesFor([&] { draw(*renderer, Color::Rgb(0x202020)); });
+  EXPECT_EQ(renderer->LoadedPages(), 1);
+  EXPECT_TRUE(renderer->PagesPending());
+  draw(*renderer, Color::Rgb(0x202020));
+  Image covered = renderer->Capture();
+  renderer->EndFrame();
+  EXPECT_EQ(Pixel(covered, -12.5f, 2.5f), kDark);
+  EXPECT_EQ(Pixel(covered, 12.5f, -2.5f), kWhiteRgba);
+  EXPECT_EQ(renderer->LoadedPages(), 1);
+  // Uncovered on a later frame, the hidden page is taken from the thread that made it.
+  Image shown = Frame([&](Renderer& r) { r.DrawSprite(Transform2D::Make({-10, 0}), Sprite("Quad")); });
+  EXPECT_EQ(Pixel(shown, -12.5f, 2.5f), kRed);
+  EXPECT_EQ(renderer->LoadedPages(), 2);
+  EXPECT_FALSE(renderer->PagesPending());
+}
+
 TEST_F(RenderTest, UnreadablePageIsReportedAndDrawsNothing) {
   AtlasDef broken = Atlas();
   broken.pages = {(folder / "missing.png").string()};

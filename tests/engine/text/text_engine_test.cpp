@@ -1,6 +1,7 @@
 #include "engine/text/text_engine.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/render/renderer.h"
 
@@ -75,6 +76,27 @@ TEST_F(TextEngineTest, MeasuresWhatItDraws) {
   EXPECT_LE(ink, layout.size.x);
   EXPECT_GT(ink, layout.size.x * 0.95f);
   EXPECT_NEAR((left + right + 1) / 2.f, 540, 4);
+}
+
+TEST_F(TextEngineTest, EverySizeSharesOneFaceAndMeasuresAsAFreshOne) {
+  // A face of this font holds about half a megabyte: one for each of forty sizes would be twenty.
+  const size_t before = mallinfo2().uordblks;
+  for (int size = 10; size < 50; ++size)
+    for (float outline : {0.f, 1.5f})
+      renderer->Text().Layout("Glimmerhoard 1.235 Mb",
+                              {.weight = FontWeight::Bold, .size = float(size), .outlineWidth = outline});
+  EXPECT_LT(mallinfo2().uordblks - before, size_t{6} << 20);
+  // After all those sizes, a size lays out exactly as in an engine that never saw another.
+  std::unique_ptr<Renderer> fresh = Renderer::Offscreen(1080, 1920);
+  ASSERT_TRUE(fresh);
+  for (float size : {37.f, 12.f}) {
+    const TextStyle style{.weight = FontWeight::Bold, .size = size, .outlineWidth = 1.5f};
+    TextLayout reused = renderer->Text().Layout("Medicinal Herb Farms", style);
+    TextLayout first = fresh->Text().Layout("Medicinal Herb Farms", style);
+    EXPECT_EQ(reused.size, first.size);
+    ASSERT_EQ(reused.quads.size(), first.quads.size());
+    for (size_t i = 0; i < first.quads.size(); ++i) EXPECT_EQ(reused.quads[i].rect, first.quads[i].rect);
+  }
 }
 
 TEST_F(TextEngineTest, UnscaledTextMeetsThePixelGrid) {

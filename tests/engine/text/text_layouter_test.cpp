@@ -118,13 +118,23 @@ TEST(TextLayouter, ClampLeavesOutTheLinesBelowTheBox) {
   EXPECT_FALSE(grown.truncated);
 }
 
-TEST(TextLayouter, TagColoursMultiplyTheStyleColour) {
-  TextStyle style{.color = {1, 1, 1, 0.5f}};
-  TextLayout layout = Lay("[ff000080]a[-]b", {}, TextOverflow::Wrap, style);
+TEST(TextLayouter, ATagSetsTheColourAndTheStyleMayShowItsOwnForIt) {
+  // Gold on a dark label draws gold; the label's transparency still applies.
+  TextStyle style{.color = Color::Rgb(0x2b2140, 0.5f)};
+  TextLayout layout = Lay("[ffc94d]a[ff000080]b[-][-]c", {}, TextOverflow::Wrap, style);
+  ASSERT_EQ(layout.quads.size(), 3u);
+  EXPECT_EQ(layout.quads[0].color, Color::Rgb(0xffc94d, 0.5f));
+  EXPECT_EQ(layout.quads[1].color, (Color{1, 0, 0, 0.5f * 128 / 255.f}));
+  EXPECT_EQ(layout.quads[2].color, style.color);
+  EXPECT_EQ(Lines(layout), (Strings{"abc"}));
+
+  // A label on a light ground shows its own green for the texts' bright one, and any other tag as it is.
+  const TagColour onPaper[] = {{0x00ff00, Color::Rgb(0x2c8a4a)}};
+  style = {.color = Color::Rgb(0x2b2140), .tagColours = onPaper};
+  layout = Lay("[00FF00]a[0000ff]b", {}, TextOverflow::Wrap, style);
   ASSERT_EQ(layout.quads.size(), 2u);
-  EXPECT_EQ(layout.quads[0].color, (Color{1, 0, 0, 0.5f * 128 / 255.f}));
-  EXPECT_EQ(layout.quads[1].color, (Color{1, 1, 1, 0.5f}));
-  EXPECT_EQ(Lines(layout), (Strings{"ab"}));
+  EXPECT_EQ(layout.quads[0].color, Color::Rgb(0x2c8a4a));
+  EXPECT_EQ(layout.quads[1].color, Color::Rgb(0x0000ff));
 }
 
 TEST(TextLayouter, SupIsSmallerAndRaised) {
