@@ -575,7 +575,8 @@ void Renderer::FillRoundedRing(const Transform2D& transform, const Rect& rect, f
   Impl& r = *_impl;
   const int call = r.drawCalls++;
   if (r.gathering) {
-    if (r.CoversView(transform, rect, radius, color)) r.cover = call;
+    // A band has a hole: only a whole shape can hide the view.
+    if (width <= 0 && r.CoversView(transform, rect, radius, color)) r.cover = call;
     return;
   }
   float pixelsPerUnit =
