@@ -309,7 +309,8 @@ void GameText::OnDeviceBackButtonPressed() {
   PlayScreenState state = State();
   // A popup that is closing or still queued counts as up: the key would otherwise queue one quit question after
   // another behind it, and a player pressing back to get out would never see the last of them.
-  if (!state.allowItems || state.cardEventShowing || state.popupShowing || state.popupBusy || state.offlinePopupShowing)
+  if (!state.allowItems || state.cardEventShowing || state.popupShowing || state.popupBusy ||
+      state.offlinePopupShowing || state.windowShowing)
     return;
   SmartPhone* phone = SmartPhone::Instance();
   if (phone && phone->isPhoneOpen) {

@@ -38,6 +38,8 @@ struct PlayScreenState {
   bool popupBusy = false;
   bool cardEventShowing = false;
   bool offlinePopupShowing = false;
+  // A window of the play screen is open (the video boost); the back key closes it.
+  bool windowShowing = false;
   bool tapBuffRunning = false;
   bool tutorialComplete = true;
   bool allowItems = true;

@@ -35,6 +35,9 @@ class GameDB;
 class Label;
 class Node;
 class PanelMainNeighbours;
+class ParticleWidget;
+enum class ParticleEffect;
+class UiSystem;
 class Widget;
 struct InvestmentEntry;
 struct UpgradeEntry;
@@ -172,6 +175,7 @@ class PanelMain : public Singleton<PanelMain> {
   void ParticleCoinBuy(Node* go);
   void ParticleCoinBuy(Vec2 point);
   void ParticleHbBuy(Node* go, int amount);
+  std::string _matLastUsedParticleSpray;  // the sprite the coin spray threw last
   // The coins still to come: pending credit parts and the value of coins in flight that credit on arrival. Saves
   // count them in, so that quitting never keeps a purchase unpaid nor loses a paid reward.
   double PendingCoins() const;
@@ -232,8 +236,12 @@ class PanelMain : public Singleton<PanelMain> {
   void WelcomeBundle1RestoreActions();
   void VerifyLinkedIAPs();
   void ReimbursePermOfflineIAP();
+  // Snow falls in the room while a winter event runs and one of its items is in the room; the phone, a card event and
+  // a journey stop it, and each close of the phone looks again.
   Sequence OnEventSnowCheckCR();
+  void EventSnowCheck();
   void OnSnowStop();
+  bool SnowFalling() const;
   Sequence OnShowingVeriduviGiftWindowCR();
   void TimeTravelShowAllUnlocked();
   void OnFirstPurchase() {}
@@ -427,6 +435,14 @@ class PanelMain : public Singleton<PanelMain> {
   std::unordered_map<int, RoomItemState> _roomItems;
   std::mt19937 _rng;
   bool _touchedThisFrame = false;
+  Handle<UiSystem> _ui;
+  static constexpr int kParticleDepth = 40;
+  void PlayParticles(ParticleEffect effect, Vec2 world, std::string_view sprite = {});
+  Vec2 SpawnPointWorld() const;
+  std::vector<uint64_t> _snowChecks;  // the snow checks that may still be running
+
+ public:
+  Handle<ParticleWidget> _particleSnow;  // the snow over the room; hidden while none falls
 };
 
 }  // namespace gh

@@ -1,5 +1,8 @@
 #include "events/app_free_stuff.h"
 
+#include <cctype>
+
+#include "core/d.h"
 #include "core/my_settings.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
@@ -134,12 +137,37 @@ void AppFreeStuff::Clicked(Object* item) {
       BannerAdsToggle(*row);
       break;
     case StoreFreeItem::MoreGames:
-      // As on an Android phone: the publisher's own screen of its games, which pays nothing.
-      TivvetNewsClient::ShowMoreGames();
+      // As on an Android phone: the publisher's own screen of its games, which pays nothing. The development editor
+      // has no such screen and shows the publisher's web page instead.
+      if (D::InEditor())
+        OpenMoreGamesPage();
+      else
+        TivvetNewsClient::ShowMoreGames();
       break;
     default:
       break;
   }
+}
+
+std::string AppFreeStuff::MoreGamesAddress(std::string site, std::string_view bundleId) {
+  while (!site.empty() && site.back() == '/') site.pop_back();
+  if (site.empty()) return {};
+  std::string query;
+  for (unsigned char c : bundleId) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
+      query += char(c);
+    else
+      query += {'%', "0123456789ABCDEF"[c >> 4], "0123456789ABCDEF"[c & 15]};
+  }
+  return site + "/more_games/?bundle_id=" + query + "&platform=ios";
+}
+
+void AppFreeStuff::OpenMoreGamesPage() {
+  PlatformHost* host = PlatformHost::InstanceIfAny();
+  const PanelMain* main = PanelMain::InstanceIfAny();
+  if (!host || !main) return;
+  const std::string address = MoreGamesAddress(SettingText(kMoreGamesSite), main->_bundleID);
+  if (!address.empty()) host->platform().device().OpenUrl(address);
 }
 
 void AppFreeStuff::ClaimURLRewardStart(MenuItemStoreFreeStuff& mi, std::string deepLink, std::string webPage) {

@@ -34,8 +34,14 @@ class AppFreeStuff : public AppBase {
   static constexpr S kTwitterPage{"links.twitterPage", "", "Web page of the developer on the short-message site"};
   static constexpr S kVideoId{"links.videoId", "", "Id of the short video about bitcoins"};
   static constexpr S kVideoPage{"links.videoPage", "", "Web address of the short video about bitcoins"};
-  static constexpr SettingInfo kSettings[] = {kInstagramUser, kInstagramPage, kForumName,   kForumPage, kFacebookPageId,
-                                              kFacebookPage,  kTwitterUser,   kTwitterPage, kVideoId,   kVideoPage};
+  static constexpr S kMoreGamesSite{"links.moreGamesSite", "",
+                                    "The publisher's web site whose page of more games the development editor opens"};
+  static constexpr SettingInfo kSettings[] = {kInstagramUser,  kInstagramPage, kForumName,    kForumPage,
+                                              kFacebookPageId, kFacebookPage,  kTwitterUser,  kTwitterPage,
+                                              kVideoId,        kVideoPage,     kMoreGamesSite};
+
+  // The publisher's page of its other games for this app, or empty without a site.
+  static std::string MoreGamesAddress(std::string site, std::string_view bundleId);
 
   std::function<MenuItemStoreFreeStuff&(Node& grid, const std::string& name, bool first)> MakeRow;
   Handle<Node> gridMenu;
@@ -58,6 +64,7 @@ class AppFreeStuff : public AppBase {
 
  private:
   void ClaimURLRewardStart(MenuItemStoreFreeStuff& mi, std::string deepLink, std::string webPage);
+  void OpenMoreGamesPage();
   Sequence OpenLinkCR(std::string deepLink, std::string webPage);
   void Relayout();
   static std::string SettingText(const S& setting);

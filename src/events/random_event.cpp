@@ -39,9 +39,11 @@ constexpr const char* kCardFace = "FrontCard";
 // The window's layout, in its own unit.
 constexpr float kU = RandomEvent::kWindowUnit;
 constexpr Vec2 kCardsAt = Vec2{0, -26} * kU, kBigCardAt = Vec2{0, 104} * kU, kWindowAt = Vec2{0, -11} * kU;
-constexpr Vec2 kWindowSize = Vec2{200, 111} * kU, kResultWindowSize = Vec2{88, 145} * kU;
+constexpr Vec2 kWindowSize = Vec2{200, 111} * kU, kResultWindowSize = Vec2{96, 184} * kU;
+// The result window stands a little higher than the picking one, so that the big card fits inside it over its texts.
+constexpr Vec2 kResultWindowAt = Vec2{0, 18} * kU;
 constexpr Vec2 kStartGroupAt = Vec2{0, -2} * kU, kStartGroupOff = Vec2{-200, -8} * kU;
-constexpr Vec2 kWindowOpenAt = Vec2{0, 50} * kU, kBigCardResultAt = Vec2{0, 46} * kU;
+constexpr Vec2 kWindowOpenAt = Vec2{0, 50} * kU, kBigCardResultAt = Vec2{0, 54} * kU;
 constexpr float kBigCardRise = 50 * kU, kRevealedWindowHeight = 90 * kU;
 
 GameEra CurrentEra() {
@@ -476,11 +478,13 @@ Sequence RandomEvent::ResultViewCR(int pick) {
   // Closed meanwhile: a move now would replace the closing one, whose end hides the panel, and leave the panel up
   // with nothing of it to see, taking every touch.
   if (!_visible) co_return;
-  for (Node* window : {WindowFG.get(), WindowBG ? &WindowBG->node() : nullptr})
-    if (window) Tween(*window).Move({0, 0}, 0.5f).Ease(Ease::OutQuint);
+  if (Node* window = WindowFG.get()) Tween(*window).Move({0, 0}, 0.5f).Ease(Ease::OutQuint);
+  if (Sprite* window = WindowBG.get()) {
+    Tween(window->node()).Move(kResultWindowAt, 0.5f).Ease(Ease::OutQuint);
+    Tween(*window).Size(kResultWindowSize, 0.5f).Ease(Ease::OutQuint);
+  }
   SetShownOf(LabelParent, false);
-  if (Sprite* window = WindowBG.get()) Tween(*window).Size(kResultWindowSize, 0.5f).Ease(Ease::OutQuint);
-  PlaceCloseButton({0, 0}, kResultWindowSize, 0.5f);
+  PlaceCloseButton(kResultWindowAt, kResultWindowSize, 0.5f);
   SetExtraObjects();
   if (Node* big = CardBigParent.get()) {
     Tween(*big).Move(kBigCardResultAt, 0.5f).Ease(Ease::OutQuint);

@@ -1,5 +1,6 @@
 #include "events/shipping_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/d.h"
@@ -29,6 +30,12 @@
 namespace gh {
 
 namespace {
+
+// The boxes a Special Delivery still owes. No delivery brings more than its twenty, so a damaged save cannot promise
+// billions of boxes (nor a negative count).
+int SavedFastModeBoxes() {
+  return std::clamp(MySettings::Load(SaveKeys::FastModeBoxes, 0), 0, ShippingBox::kSpecialDeliveryBoxes);
+}
 
 constexpr Color kLabelWhite = kWhite;
 constexpr Color kLabelGreen = Color::Rgb(0x7cf08a);
@@ -117,7 +124,7 @@ void ShippingBox::CloseOrHide() {
 void ShippingBox::OnBitcoinWarningDone() {
   ShippingBox* box = InstanceIfAny();
   if (!box) return;
-  box->_iFastModeBoxesLeft = MySettings::Load(SaveKeys::FastModeBoxes, 0);
+  box->_iFastModeBoxesLeft = SavedFastModeBoxes();
   box->_isFastAutoMode = box->_iFastModeBoxesLeft > 0;
 }
 
@@ -164,7 +171,7 @@ void ShippingBox::SetLabel(std::string text) {
 
 void ShippingBox::Appear() {
   // A Special Delivery counts its boxes down as they come, so a quit in between leaves the rest for later.
-  const int left = MySettings::Load(SaveKeys::FastModeBoxes, 0);
+  const int left = SavedFastModeBoxes();
   _iFastModeBoxesLeft = left - 1;
   _isFastAutoMode = left > 0;
   if (_iFastModeBoxesLeft >= 0) MySettings::Save(SaveKeys::FastModeBoxes, _iFastModeBoxesLeft);

@@ -173,7 +173,9 @@ void PopupWindow::LayOut() {
   SetAlign(LabelContent, TextAlign::Center);
   SetFontSize(LabelContent, 28);
   SetFontSize(LabelStats, 28);
-  SetText(LabelContent, e.content);
+  // Texts written to sit under an icon open with blank lines; the icon has a place of its own above the text.
+  SetText(LabelContent,
+          e.icon.empty() ? e.content : e.content.substr(std::min(e.content.find_first_not_of('\n'), e.content.size())));
   SetShown(SprCoin, false);
   SetShown(ButtonPrev, false);
   SetShown(ButtonNext, false);
@@ -220,7 +222,8 @@ void PopupWindow::LayOut() {
 
   if (!input) {
     ApplyIcon(e, height, contentAt, PrintedHeight(LabelContent));
-    if (e.title.empty() && e.style != Style::IAPWaiting) {
+    // Without a title the text rises into its place, unless the close button stands there.
+    if (e.title.empty() && e.style != Style::IAPWaiting && !closeButton) {
       contentAt.y += 24;
       height = std::trunc(height) - 12;
     }
@@ -288,6 +291,8 @@ void PopupWindow::LayOut() {
   if (Label* l = LabelContent.get()) {
     float half = height * kWindowUnit / 2;
     float top = std::min(contentAt.y + l->size().y / 2, half - 36);
+    // Nor under the close button in the top right corner.
+    if (Shown(ButtonX)) top = std::min(top, half - kCloseBelowTop);
     float bottom = std::max(contentAt.y - l->size().y / 2, -half + kButtonBottom + 64 + 10);
     // Nor under the icon, which grows about its centre when a style enlarges it.
     if (Sprite* icon = Icon.get(); icon && icon->node().shown_self()) {
@@ -362,7 +367,7 @@ void PopupWindow::ApplyStyle(const WindowEntry& e, float& width, float& height, 
       break;
     case Style::News:
       window("Container-PopupLt", 120, 134);
-      content({412, 400});
+      content({340, 400});  // clear of the page buttons on both edges
       contentAt = {0, -15};
       SetShown(ButtonPrev, true);
       SetShown(ButtonNext, true);
@@ -426,7 +431,7 @@ void PopupWindow::ApplyIcon(const WindowEntry& e, float& height, Vec2& contentAt
   } else if (e.icon == "App-Icon-Store") {
     scale = 4, base = 85, moves = false;
   } else if (e.icon == "ExchangeCoin4") {
-    pixelSize = true, base = 85, moveTo = {0, -43};
+    pixelSize = true, base = 72.5f, moveTo = {0, -30};  // a small picture: the text comes up close under it
   } else if (e.icon == "HelpProgressBar") {
     scale = 3, base = 75, moveTo = {0, -28};
   } else if (e.icon == "CardsIcon") {

@@ -188,6 +188,7 @@ class PopupWindow : public Singleton<PopupWindow>, public HasPopupNeighbours {
   static constexpr float kIconTop = 92;           // from the window's top edge to the icon's, at its usual scale
   static constexpr float kButtonStep = 160;       // centre to centre of the buttons in a row
   static constexpr float kButtonBottom = 30;      // from the window's bottom edge
+  static constexpr float kCloseBelowTop = 72;     // from the window's top edge to below the close button
   static constexpr float kOfflineRowHeight = 16;  // in window units
 
  private:

@@ -194,8 +194,10 @@ void BuildBanner(Node& ui, AchievementSystem& system) {
   // With the phone up, the banner rests over the news strip and the app's title bar, clear of the app's rows.
   top.AnchorTo(Edge::Left, 0, Edge::Top, -60);
   PlaceNow(top);
+  // On the play screen it rests just under the news strip, over the top of the wall: lower down it would hide the
+  // floor's items and the pet.
   Widget& bottom = layer.AddChild("AchievementBannerBottom").Add<Widget>();
-  bottom.AnchorTo(Edge::Left, 0, Edge::Bottom, 142);
+  bottom.AnchorTo(Edge::Left, 0, Edge::Top, -271);
   PlaceNow(bottom);
 
   constexpr Vec2 kSize{292, 86};
@@ -233,6 +235,14 @@ InvestmentEntry* InvestmentNamed(std::string_view name) {
   if (!main) return nullptr;
   for (InvestmentEntry& ie : main->gameDB()._dbInvestments)
     if (ie.name == name) return &ie;
+  return nullptr;
+}
+
+const UpgradeEntry* RoomItemNamed(std::string_view name) {
+  const PanelMain* main = PanelMain::InstanceIfAny();
+  if (!main) return nullptr;
+  for (const UpgradeEntry& ue : main->gameDB()._dbUpgrade)
+    if (ue.name == name) return &ue;
   return nullptr;
 }
 
@@ -295,6 +305,12 @@ bool AchievementsHear(std::string_view what, std::string_view detail) {
     if (InvestmentEntry* ie = InvestmentNamed(detail)) system->OnPurchase(*ie, false);
   } else if (call == "CheckUnlockInvestAchievement") {
     if (InvestmentEntry* ie = InvestmentNamed(detail)) system->CheckUnlockInvestAchievement(*ie, false);
+  } else if (call == "OnSwitchRoomItem") {
+    if (const UpgradeEntry* ue = RoomItemNamed(detail)) system->OnSwitchRoomItem(*ue);
+  } else if (call == "ClearQueueAndClose") {
+    AchievementSystem::ClearQueueAndClose();
+  } else if (call == "Debug_LockEverything") {
+    system->Debug_LockEverything();
   } else if (call == "SyncEverything") {
     system->SyncEverything();
   } else if (call == "UpdateParentPosition") {

@@ -1,5 +1,6 @@
 #include "scene/boost_screen.h"
 
+#include "core/game_text.h"
 #include "economy/boost/ad_boost.h"
 #include "scene/build.h"
 #include "scene/hud_screen.h"
@@ -103,6 +104,9 @@ BoostPanel& BuildBoostScreen(Node& ui, const HudScreen& hud) {
            {.at = {20, 0}, .size = {220, 40}, .text = "No video yet...", .style = theme::kCaption, .depth = 31});
   panel.noAdAnim = &noAd;
   layer.SetShown(false);
+  // While the window is open the back key is the window's: the play screen does not ask to close the game.
+  if (GameText* words = GameText::InstanceIfAny())
+    words->AskState.Subscribe(panel, [](PlayScreenState& state) { state.windowShowing |= BoostPanel::isActive(); });
   return panel;
 }
 

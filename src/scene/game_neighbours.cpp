@@ -1,16 +1,26 @@
 #include "scene/game_neighbours.h"
 
+#include "core/app_base.h"
 #include "core/crash_reports.h"
+#include "core/game_text.h"
+#include "core/game_vars.h"
 #include "core/gh_app_selection.h"
+#include "core/hud/bundle_icon.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
 #include "core/platform_host.h"
 #include "core/smart_phone.h"
+#include "data/game_db.h"
+#include "data/investment_entry.h"
+#include "data/investments/db_investments.h"
+#include "data/misc_lines/db_misc_lines.h"
 #include "economy/boost/ad_boost.h"
+#include "economy/eras/map_system.h"
 #include "economy/eras/time_travel_sequence.h"
 #include "economy/reinvest/app_reinvest.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "events/email_rewards.h"
 #include "events/offline_rewards.h"
@@ -25,6 +35,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "presentation/apps/app_neighbours.h"
+#include "presentation/apps/app_settings.h"
 #include "presentation/avatar/avatar.h"
 #include "presentation/popup_window.h"
 #include "presentation/sound_manager.h"
@@ -92,6 +103,27 @@ class GameNeighbours : public PanelMainNeighbours {
     PopupAction done;
     if (onClose) done = PopupAction(*bubble, [onClose](int, std::string) { onClose(); });
     SpeechBubble::Show(text, 0, popToFront, 10, std::move(done));
+  }
+  void IdleComment() override {
+    if (SpeechBubble* bubble = SpeechBubble::InstanceIfAny()) bubble->CharIdleComment();
+  }
+  void CharEventResponse(bool positive) override {
+    if (SpeechBubble* bubble = SpeechBubble::InstanceIfAny()) bubble->CharEventResponse(positive, "");
+  }
+  std::string FlavorLine(const InvestmentEntry& ie) const override { return ie.row ? ie.row->_FlavorLine : ""; }
+  void SetCharacterTappable(bool on) override {
+    if (Avatar* avatar = Avatar::InstanceIfAny(); avatar && avatar->_Collider) avatar->_Collider->SetEnabled(on);
+  }
+  // A badge on a phone app's icon, by the app's name.
+  void BadgeEnable(std::string_view app, bool on) override {
+    const SmartPhone* phone = SmartPhone::InstanceIfAny();
+    const std::optional<GHAppSelection> which = EnumParse<GHAppSelection>(app);
+    if (AppBase* shown = phone && which ? phone->AppOf(*which) : nullptr) shown->BadgeEnable(on);
+  }
+  // The newest version of the game, as the server's settings give it.
+  std::string LatestVersion() const override {
+    const GameVars* vars = GameVars::InstanceIfAny();
+    return vars ? vars->SS_LatestVersion : "";
   }
   bool SpeechVisible() const override { return SpeechBubble::isVisible(); }
   void SpeechClearAndClose() override { SpeechBubble::ClearQueueAndClose(); }
@@ -182,6 +214,38 @@ class GameNeighbours : public PanelMainNeighbours {
     const TaskSystem* tasks = TaskSystem::InstanceIfAny();
     return tasks && tasks->CurrentTaskIsReinvest();
   }
+  // The controller's prompts and the play screen's own pieces: the upsells, the store page, the offer icon and the
+  // tutorial's hand and blocker.
+  void NotifyPlayScreen(std::string_view what, std::string_view detail) {
+    GameText* text = GameText::InstanceIfAny();
+    if (what == "PanelMain.OpenStorePage") {
+      if (text) text->OpenStorePage();
+    } else if (what == "PanelMain.UpsellVeriduviDoublerPrompt") {
+      if (text) text->UpsellVeriduviDoublerPrompt();
+    } else if (what == "PanelMain.UpsellCoinDoublerPrompt") {
+      if (text) text->UpsellCoinDoublerPrompt();
+    } else if (what == "PanelMain.VeriduviUpsellPrompt") {
+      if (text) text->VeriduviUpsellPrompt(std::string(detail));
+    } else if (what == "BundleIcon.VisibleForEvent") {
+      const PanelMain* main = PanelMain::InstanceIfAny();
+      if (BundleIcon* icon = main ? main->scene().Find<BundleIcon>() : nullptr) icon->VisibleForEvent(detail == "true");
+    } else if (what == "SpeechBubble.CharClickComment") {
+      if (SpeechBubble* bubble = SpeechBubble::InstanceIfAny()) bubble->CharClickComment();
+    } else if (what == "SpeechBubble.CloseWindow") {
+      SpeechBubble::CloseWindow(false);
+    } else if (what == "PanelMain.OnBannerAdPermOptInChange") {
+      if (PanelMain* main = PanelMain::InstanceIfAny()) main->UpdateCoinBonuses();
+    } else if (what == "AppSettings.NotificationsToggleOn") {
+      if (AppSettings* settings = AppSettings::InstanceIfAny(); settings && settings->_ToggleNotifications)
+        settings->_ToggleNotifications->SetOn(true);
+    } else if (what == "SpeechBubble.ShowPointerAndBlocker" || what == "SpeechBubble.HidePointerAndBlocker") {
+      const bool show = what == "SpeechBubble.ShowPointerAndBlocker";
+      if (const SpeechBubble* bubble = SpeechBubble::InstanceIfAny())
+        for (const Handle<Node>& part : {bubble->BlockSpeechInput, bubble->FingerPointer})
+          if (Node* node = part.get()) node->SetShown(show);
+    }
+  }
+
   void NotifyTasks(std::string_view what) {
     TaskSystem* tasks = TaskSystem::InstanceIfAny();
     if (!tasks) return;
@@ -230,6 +294,14 @@ class GameNeighbours : public PanelMainNeighbours {
   bool SnowEventActive() const override {
     const AppStoreEvents* events = AppStoreEvents::Instance();
     return events && events->SnowEventActive();
+  }
+  std::string MiscLine(std::string_view type) const override {
+    const std::string* line = GameDB::Misc_GetString(DB_MiscLines::Instance(), type);
+    return line ? *line : std::string();
+  }
+  bool IsSnowEvent(int eventId) const override {
+    return std::find(std::begin(AppStoreEvents::_SnowEventIDs), std::end(AppStoreEvents::_SnowEventIDs), eventId) !=
+           std::end(AppStoreEvents::_SnowEventIDs);
   }
   int EventItemsLocked(int& total) const override {
     total = 0;
@@ -294,7 +366,7 @@ class GameNeighbours : public PanelMainNeighbours {
 
   // The video boost.
   double AdBoostValue() const override { return AdBoost::BoostValue(); }
-  bool MapOrBoostPanelOpen() const override { return BoostPanel::isActive(); }
+  bool MapOrBoostPanelOpen() const override { return MapSystem::isMapOpen() || BoostPanel::isActive(); }
   // The coin bonus of the achievements reached.
   double AchievementBonus() const override { return gh::AchievementBonus(); }
 
@@ -304,6 +376,9 @@ class GameNeighbours : public PanelMainNeighbours {
     AchievementsHear(what, detail);
     NotifySurprises(what);
     if (what == "CrashReporter.breadcrumb") LeaveCrashBreadcrumb(std::string(detail));
+    if (what == "SoundManager.OnPhoneClosed")
+      if (SoundManager* sound = SoundManager::InstanceIfAny()) sound->OnClosePhone();
+    NotifyPlayScreen(what, detail);
     InvestmentsHear(what, detail);
     UpgradesHear(what, detail);
     EventsHear(what, detail);

@@ -3,8 +3,10 @@
 #include "core/coin_spawn_collider.h"
 #include "core/panel_main.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/particle_widget.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
+#include "presentation/particles/particle_effects.h"
 #include "scene/build.h"
 
 namespace gh {
@@ -111,6 +113,11 @@ PanelMain& BuildPlayScreen(Node& ui) {
   if (UiSystem* system = ui.Get<UiSystem>())
     for (Widget* w : std::initializer_list<Widget*>{&coin, &balance, &income, &gem, &veriduvi})
       w->ApplyAnchor(system->screen());
+
+  // The winter events' snow, over the room and under everything on it; shown while it falls.
+  ParticleWidget& snow = AddEffect(root, "Snow", ParticleEffect::Snow, {0, 345}, 2);
+  snow.node().SetShown(false);
+  main._particleSnow = &snow;
 
   // Status lines over the room: the top line (tap buffs, boxes), the investment buff, the tap rate.
   main._LabelTopStatus =

@@ -208,12 +208,28 @@ void BuildBundle(Node& window, PopupWindow& popup) {
   bundle.SetShown(false);
 }
 
+// The band behind a window's title, over the window's top edge.
+Box& AddTitleRibbon(Node& parent, std::string name) {
+  Box& ribbon = AddBox(parent, std::move(name),
+                       {.size = {320, 60},
+                        .colour = theme::kBlue,
+                        .radius = 20,
+                        .outline = theme::kOutline,
+                        .lip = theme::kBlueLip,
+                        .lip_height = 5,
+                        .highlight = 0.2f,
+                        .depth = 2});
+  ribbon.AnchorTo(Edge::Centre, 0, Edge::Top, 22);
+  return ribbon;
+}
+
 void BuildInputWindow(Node& window, PopupWindow& popup) {
   Node& input = window.AddChild("WindowInput");
   popup.WindowInput = &input;
+  AddTitleRibbon(input, "InputRibbon");
   popup.LabelInputTitle =
-      &AddLabel(input, "LabelInputTitle", {.at = {0, 140}, .size = {400, 48}, .style = theme::kTitle, .depth = 12});
-  popup.LabelInputTitle->AnchorTo(Edge::Centre, 0, Edge::Top, -22);
+      &AddLabel(input, "LabelInputTitle", {.at = {0, 140}, .size = {290, 46}, .style = theme::kTitle, .depth = 12});
+  popup.LabelInputTitle->AnchorTo(Edge::Centre, 0, Edge::Top, 16);
   popup.LabelInput =
       &AddLabel(input, "LabelInput", {.at = {0, 50}, .size = {400, 60}, .style = theme::kBody, .depth = 12});
   AddBox(input, "FieldBox",
@@ -275,17 +291,7 @@ PopupWindow& BuildPopupScreen(Node& ui) {
 
   Node& fg = window.AddChild("WindowFG");
   popup.WindowFG = &fg;
-  Box& ribbon = AddBox(fg, "Ribbon",
-                       {.size = {320, 60},
-                        .colour = theme::kBlue,
-                        .radius = 20,
-                        .outline = theme::kOutline,
-                        .lip = theme::kBlueLip,
-                        .lip_height = 5,
-                        .highlight = 0.2f,
-                        .depth = 2});
-  ribbon.AnchorTo(Edge::Centre, 0, Edge::Top, 22);
-  popup.TitleRibbon = &ribbon.node();
+  popup.TitleRibbon = &AddTitleRibbon(fg, "Ribbon").node();
   popup.LabelTitle = &AddLabel(fg, "LabelTitle", {.size = {290, 46}, .style = theme::kTitle, .depth = 3});
   popup.LabelTitle->AnchorTo(Edge::Centre, 0, Edge::Top, 16);
   TextStyle body = theme::kBody;

@@ -11,7 +11,7 @@
 namespace gh {
 
 namespace {
-constexpr int kDepth = 200;           // over the room and the HUD, under the phone and every window
+constexpr int kDepth = 56;            // over the room and the HUD, under the phone and every window
 constexpr Vec2 kAboveHead{-20, 150};  // the tail's tip, just over the character's head
 }  // namespace
 

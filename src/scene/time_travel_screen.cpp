@@ -5,6 +5,7 @@
 #include "economy/eras/app_time_travel.h"
 #include "economy/eras/era_item.h"
 #include "economy/eras/era_manager.h"
+#include "economy/eras/map_system.h"
 #include "economy/eras/time_travel_sequence.h"
 #include "economy/reinvest/app_reinvest.h"
 #include "economy/upgrades/app_upgrades.h"
@@ -176,6 +177,40 @@ void BuildOverlay(Node& ui, AppTimeTravel& app) {
   };
 }
 
+// The era map of earlier versions: nothing opens it now, but its places travel as they always did.
+void BuildMap(Node& ui, TimeTravelSequence& overlay) {
+  Node& view = AddWindow(ui, "EraMap", {.size = {480, 660}, .depth = 110});
+  Node& root = *view.parent();
+  MapSystem& map = root.Add<MapSystem>();
+  map._timeTravelSequence = &overlay;
+  map.fullView = &root;
+  AddLabel(view, "EraMapTitle", {.at = {0, 280}, .size = {400, 50}, .text = "TIME TRAVEL", .style = theme::kTitle});
+  struct Place {
+    GameEra era;
+    Vec2 at;
+    const char* icon;
+    void (MapSystem::*click)();
+  };
+  static constexpr Place kPlaces[] = {
+      {GameEra::Modern, {-105, 110}, "TT_Era1-Icon", &MapSystem::Click_Era_Modern},
+      {GameEra::Prehistoric, {105, 110}, "TT_Era2-Icon", &MapSystem::Click_Era_Prehistoric},
+      {GameEra::Futuretopia, {-105, -110}, "TT_Era3-Icon", &MapSystem::Click_Era_Futuretopia},
+      {GameEra::Fantasy, {105, -110}, "TT_Era4-Icon", &MapSystem::Click_Era_Fantasy}};
+  for (size_t i = 0; i < std::size(kPlaces); ++i) {
+    const Place& place = kPlaces[i];
+    const std::string name = EraManager::GetFriendlyName(place.era);
+    Button& button = AddButton(view, "EraMap" + name,
+                               {.at = place.at, .size = {180, 180}, .colours = theme::kBlueButton, .icon = place.icon});
+    button.OnClick(map, place.click);
+    AddLabel(view, "EraMapName" + name,
+             {.at = place.at + Vec2{0, -108}, .size = {180, 30}, .text = name, .style = theme::kBody, .depth = 22});
+    map.erasList[i] = &button.node();
+  }
+  AddButton(view, "EraMapBack", {.at = {0, -285}, .size = {200, 56}, .caption = "BACK", .colours = theme::kRedButton})
+      .OnClick(map, &MapSystem::CloseMap);
+  root.SetShown(false);
+}
+
 }  // namespace
 
 void BuildTimeTravelScreen(Node& page, Node& ui, Node* barButton) {
@@ -197,6 +232,7 @@ void BuildTimeTravelScreen(Node& page, Node& ui, Node* barButton) {
     app.goTimeTravelBarBadge = &mark;
   }
   BuildOverlay(ui, app);
+  if (TimeTravelSequence* overlay = app._timeTravelSequence.get()) BuildMap(ui, *overlay);
 }
 
 bool ErasHear(std::string_view what, std::string_view detail) {

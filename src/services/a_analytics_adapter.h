@@ -10,10 +10,12 @@
 
 namespace gh {
 
-class AAnalyticsAdapter : public Component {
+// What an analytics adapter takes: every report but the push messages. Nothing calls an adapter through it; the
+// hub's events reach the adapters.
+class IAnalyticsAdapter {
  public:
-  ~AAnalyticsAdapter() override;
-
+  virtual ~IAnalyticsAdapter() = default;
+  virtual void OnGDPRDone() = 0;
   virtual void OnLoading(QuorvelLoadingState state, float time) = 0;
   virtual void OnTutorial(QuorvelFTUEStep step) = 0;
   virtual void OnInvestment(GameEra era, const InvestmentEntry& ie) = 0;
@@ -33,15 +35,22 @@ class AAnalyticsAdapter : public Component {
                               const std::string& itemId) = 0;
   virtual void OnResourceSource(GameEra era, QuorvelResourceName currencyName, float amount,
                                 const std::string& itemType, const std::string& itemId) = 0;
-  virtual void OnPushNotificationEvent(QuorvelPushNotificationEvent pushEvent, const std::string& messageId) = 0;
   virtual void OnScreenVisitEvent(const std::string& screenName, AnalyticsDataMap& eventData, float value) = 0;
   virtual void OnStoreEvent(QuorvelStore store, QuorvelStoreAction storeAction, const std::string& itemId,
                             AnalyticsDataMap& eventData, float value) = 0;
+};
+
+class AAnalyticsAdapter : public Component, public IAnalyticsAdapter {
+ public:
+  ~AAnalyticsAdapter() override;
+
+  // The push messages, which the interface leaves out.
+  virtual void OnPushNotificationEvent(QuorvelPushNotificationEvent pushEvent, const std::string& messageId) = 0;
 
   // The scene's start: listen for consent.
   void Start() override;
   // Consent: a derived adapter starts its service and then calls this.
-  virtual void OnGDPRDone();
+  void OnGDPRDone() override;
 
  protected:
   static std::string GetLowercasePropertyName(QuorvelPropertyName name);

@@ -22,25 +22,45 @@ enum class IAPsku : int32_t;
 
 class QuorvelAnalytics : public Singleton<QuorvelAnalytics> {
  public:
+  // The kinds of report, each an event of handlers with its own arguments.
+  using GDPREvent = Event<>;
+  using LoadingEvent = Event<QuorvelLoadingState, float>;
+  using TutorialEvent = Event<QuorvelFTUEStep>;
+  using InvestmentEvent = Event<GameEra, const InvestmentEntry&>;
+  using DorozevoEvent = Event<GameEra, float>;
+  using AchievementEvent = Event<GameEra, const std::string&, int, QuorvelAchievementState>;
+  using ReinvestEvent = Event<GameEra, int>;
+  using TimeTravelEvent = Event<GameEra, GameEra>;
+  using TaskEvent = Event<GameEra, TaskGoalType, const std::string&, QuorvelRewardType, int>;
+  using DroneEvent = Event<GameEra, BoxState, QuorvelRewardType, int>;
+  using AdInteractEvent = Event<GameEra, MyAdLocation, MyAdState, QuorvelRewardType, double, float>;
+  using IAPVerifiedEvent = Event<GameEra, IAPSource, IAPsku, float>;
+  using IAPSuccessEvent = Event<const PurchaseProduct&, IAPsku, const std::string&, const std::string&>;
+  using ResourceSinkEvent = Event<GameEra, QuorvelResourceName, float, const std::string&, const std::string&>;
+  using ResourceSourceEvent = ResourceSinkEvent;
+  using PushNotificationEvent = Event<QuorvelPushNotificationEvent, const std::string&>;
+  using ScreenVisitEvent = Event<const std::string&, AnalyticsDataMap&, float>;
+  using StoreEvent = Event<QuorvelStore, QuorvelStoreAction, const std::string&, AnalyticsDataMap&, float>;
+
   // The reports, in their order. Adapters subscribe on consent.
-  Event<> OnGDPRDone;
-  Event<QuorvelLoadingState, float> OnLoading;
-  Event<QuorvelFTUEStep> OnTutorial;
-  Event<GameEra, const InvestmentEntry&> OnInvestment;
-  Event<GameEra, float> OnDorozevo;
-  Event<GameEra, const std::string&, int, QuorvelAchievementState> OnAchievement;
-  Event<GameEra, int> OnReinvest;
-  Event<GameEra, GameEra> OnTimeTravel;
-  Event<GameEra, TaskGoalType, const std::string&, QuorvelRewardType, int> OnTask;
-  Event<GameEra, BoxState, QuorvelRewardType, int> OnDrone;
-  Event<GameEra, MyAdLocation, MyAdState, QuorvelRewardType, double, float> OnAdInteract;
-  Event<GameEra, IAPSource, IAPsku, float> OnIAPVerified;
-  Event<const PurchaseProduct&, IAPsku, const std::string&, const std::string&> OnIAPSuccess;
-  Event<GameEra, QuorvelResourceName, float, const std::string&, const std::string&> OnResourceSink;
-  Event<GameEra, QuorvelResourceName, float, const std::string&, const std::string&> OnResourceSource;
-  Event<QuorvelPushNotificationEvent, const std::string&> OnPushNotificationEvent;
-  Event<const std::string&, AnalyticsDataMap&, float> OnScreenVisitEvent;
-  Event<QuorvelStore, QuorvelStoreAction, const std::string&, AnalyticsDataMap&, float> OnStoreEvent;
+  GDPREvent OnGDPRDone;
+  LoadingEvent OnLoading;
+  TutorialEvent OnTutorial;
+  InvestmentEvent OnInvestment;
+  DorozevoEvent OnDorozevo;
+  AchievementEvent OnAchievement;
+  ReinvestEvent OnReinvest;
+  TimeTravelEvent OnTimeTravel;
+  TaskEvent OnTask;
+  DroneEvent OnDrone;
+  AdInteractEvent OnAdInteract;
+  IAPVerifiedEvent OnIAPVerified;
+  IAPSuccessEvent OnIAPSuccess;
+  ResourceSinkEvent OnResourceSink;
+  ResourceSourceEvent OnResourceSource;
+  PushNotificationEvent OnPushNotificationEvent;
+  ScreenVisitEvent OnScreenVisitEvent;
+  StoreEvent OnStoreEvent;
 
   float loadingTime = 0;
   bool isLoading = false;

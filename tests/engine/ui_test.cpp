@@ -154,6 +154,24 @@ TEST(UiSystem, APressAlwaysGetsItsReleaseButAClickOnlyWhenStillThere) {
   EXPECT_EQ(button.node().scale(), (Vec2{1, 1}));
 }
 
+// A window popping in moves its buttons away from a finger that stays put; the tap still counts. It used to need a
+// second tap once the window had settled.
+TEST(UiSystem, AStillFingerClicksAButtonThatMovedAwayUnderIt) {
+  Screen s;
+  Node& window = s.scene.root().AddChild("Window");
+  window.SetScale(0.2f);
+  Button& close = s.AddButton(window, "Close", {200, 120}, {56, 56});
+  int clicks = 0;
+  close.Clicked.Subscribe(close, [&](Button&) { ++clicks; });
+  s.ui.Press(0, {40, 24});
+  window.SetScale(1);
+  s.ui.Release(0, {40, 24});
+  EXPECT_EQ(clicks, 1);
+  s.ui.Press(0, {200, 120});
+  s.ui.Release(0, {200, 160});  // the finger slid off
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(UiSystem, SwitchingInputOffReleasesPressesAsCancelledAndTwoFingersAreApart) {
   Screen s;
   Button& a = s.AddButton(s.scene.root(), "A", {-100, 0}, {80, 80});
@@ -170,6 +188,25 @@ TEST(UiSystem, SwitchingInputOffReleasesPressesAsCancelledAndTwoFingersAreApart)
   s.ui.Release(0, {-100, 0});
   s.ui.Press(0, {-100, 0});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiSystem, EveryTouchCountsAlsoOnNothingAndAHeldFingerStaysDownUntilItsRelease) {
+  Screen s;
+  s.AddButton(s.scene.root(), "A", {0, 0}, {80, 80});
+  int touches = 0;
+  s.ui.OnAnyTouch.Subscribe(s.ui, [&] { ++touches; });
+  s.ui.Press(0, {200, 300});  // where no widget is
+  EXPECT_EQ(touches, 1);
+  EXPECT_TRUE(s.ui.AnyFingerDown());
+  s.ui.Move(0, {0, 0});
+  s.ui.Release(0, {0, 0});
+  EXPECT_FALSE(s.ui.AnyFingerDown());
+  s.ui.Wheel({0, 0}, -1);
+  EXPECT_EQ(touches, 2) << "a wheel turn is a touch";
+  s.ui.SetInputEnabled(false);
+  s.ui.Press(1, {0, 0});
+  EXPECT_EQ(touches, 3) << "the screen is touched even while it takes no input";
+  EXPECT_FALSE(s.ui.AnyFingerDown());
 }
 
 TEST(ScrollView, ADragTakesThePressFromTheRowAndFlingsWithInertiaInsideItsBounds) {

@@ -120,6 +120,21 @@ TEST_F(DroneAndCards, ASpecialDeliveryBringsTwentyBoxesAlsoAcrossAQuit) {
   EXPECT_EQ(BoxesOpened(), 20) << "and then stops";
 }
 
+// A damaged save that promises every box there is brings a Special Delivery's twenty at most. The drone used to say
+// "2147483613 More" and came back for ever.
+TEST_F(DroneAndCards, ASavedDeliveryOfEveryBoxThereIsCountsFromTwentyAtMost) {
+  Do({"set", "GHDAT_142", 2147483647});
+  Arrive();
+  ASSERT_TRUE(WaitFor("DroneLabel", 3));
+  std::string count;
+  for (int i = 0; i < 40 && !count.ends_with(" More"); ++i) {
+    count = Text("DroneLabel");
+    Wait(0.1);
+  }
+  EXPECT_EQ(count, "19 More");
+  EXPECT_LE(Get("GHDAT_142").get<int>(), 19);
+}
+
 TEST_F(DroneAndCards, ACardIsCollectedAfterTheSponsorBreak) {
   Arrive();
   ASSERT_TRUE(WaitFor("CardIcon", 95)) << "an event is offered 45 to 90 s after the start";

@@ -3,8 +3,11 @@
 // room; and a reinvest at 25.0 that keeps the Deraravuv and the reward items, also in the room.
 #include <cstring>
 
+#include "economy/eras/map_system.h"
+#include "goals/tasks/task_system.h"
 #include "platform/base64.h"
 #include "play_fixture.h"
+#include "scene/game.h"
 
 namespace gh::play {
 namespace {
@@ -149,6 +152,54 @@ TEST_F(Eras, ARoundTripThroughAllFourErasKeepsEachErasOwnState) {
     EXPECT_NEAR(SavedDoubleValue(Get(std::string("GHDAT_") + era + "215")), 100, 1) << era;
     EXPECT_NE(Get(std::string("GHDAT_") + era + "32"), 2) << era;
   }
+}
+
+// Nothing in the game opens the old era map any more; opened by hand, its places still ask and travel.
+TEST_F(Eras, TheOldEraMapAsksBeforeATravelAndHoldsTheCardEventsBackWhileOpen) {
+  Arrive();
+  {
+    Game::Running running(*driver().game());
+    MapSystem::Instance()->OpenMap();
+  }
+  Wait(100);
+  EXPECT_TRUE(Shows("EraMapModern"));
+  EXPECT_FALSE(Shows("CardIcon")) << "no card event while the map is open";
+
+  {
+    Game::Running running(*driver().game());
+    TaskSystem::Instance()->_highestTaskCompleted = 1;
+  }
+  Tap("EraMapFantasy");
+  Wait(1);
+  EXPECT_EQ(Text("LabelContent"), "Please complete the tutorial tasks before attempting to Time Travel!");
+  PassPopups();
+  {
+    Game::Running running(*driver().game());
+    TaskSystem::Instance()->_highestTaskCompleted = 3;
+  }
+  Tap("EraMapModern");
+  Wait(1);
+  EXPECT_EQ(Text("LabelContent"), "You are already in this era!");
+  PassPopups();
+  EXPECT_EQ(Get("GHDAT_114"), nullptr) << "still in Modern";
+
+  Tap("EraMapFantasy");  // the map knows no locks
+  Wait(0.4);
+  EXPECT_EQ(Text("TravelEra"), "Fantasy");
+  EXPECT_FALSE(Shows("EraMapModern")) << "the map closes for the journey";
+  {
+    Game::Running running(*driver().game());
+    EXPECT_FALSE(MapSystem::isMapOpen());
+  }
+  Wait(4);
+  PassPopups();
+  EXPECT_EQ(Get("GHDAT_114"), 4);
+  bool offered = false;
+  for (int i = 0; i < 60 && !offered; ++i) {
+    Wait(0.5);
+    offered = Shows("CardIcon");
+  }
+  EXPECT_TRUE(offered) << "with the map closed the card events come again";
 }
 
 TEST_F(Eras, AReinvestAtTwentyFiveGivesTwentyPercentAndClearsTheEraButKeepsGemsAndRewardsInTheRoom) {

@@ -81,6 +81,8 @@ TEST_F(Investing, TheFirstLotteryTicketIsBoughtWithMinedCoins) {
   Tap("PhoneHome");
   Wait(1);
   EXPECT_EQ(Label("Income"), "4 b / second");
+  Wait(2);
+  EXPECT_TRUE(ShowsText("Lotto time!")) << "the character's word on the first ticket, once the phone is down";
   Quit();
   EXPECT_EQ(Get("GHDAT_DBI_1-108"), 1);
 }

@@ -1,10 +1,13 @@
 #include <cstring>
 
 #include "core/gh_size.h"
+#include "core/panel_main.h"
 #include "data/game_db.h"
 #include "data/investments/db_investments.h"
+#include "engine/scene/node.h"
 #include "platform/base64.h"
 #include "play_fixture.h"
+#include "scene/game.h"
 
 namespace gh::play {
 namespace {
@@ -21,6 +24,11 @@ class Mining : public Play {
     if (Shows("Disclaimer")) Tap("Disclaimer");
     for (int i = 0; i < 20 && Shows("Disclaimer"); ++i) Wait(1);
     PassPopups();
+    // A new player reads the character's first line before anything else takes a tap.
+    for (int i = 0; i < 4 && Shows("BlockSpeechInput"); ++i) {
+      Tap("SpeechBubbleBG");
+      Wait(0.5);
+    }
   }
 };
 
@@ -75,6 +83,32 @@ TEST_F(Mining, CoinsStillFlyingWhenTheGameQuitsAreKept) {
   Do({"quit"});
   LaunchAndAccept();
   EXPECT_EQ(Text("Balance"), "45.000 b");
+}
+
+// From twenty taps a second on, a tap throws one coin from the desk instead of a flying sprite, and is paid at once.
+TEST_F(Mining, FastTappingThrowsCoinsAndPaysEveryTap) {
+  Do({"set", "GHDAT_2", 3});
+  LaunchAndAccept();
+  for (int i = 0; i < 40; ++i) Do({"tap", "MiningArea"});  // thirty taps a second
+  int thrown = 0;
+  {
+    Game::Running running(*driver().game());
+    for (const auto& child : PanelMain::Instance()->_CoinLayer->children()) thrown += child->name() == "Particles";
+  }
+  EXPECT_GT(thrown, 10);
+  Wait(2);
+  EXPECT_EQ(Text("Balance"), "360.000 b");
+}
+
+// Twenty seconds without a touch and the character says something of its own.
+TEST_F(Mining, AnIdlePlayerHearsTheCharacter) {
+  Do({"set", "GHDAT_6", 0});
+  Do({"set", "GHDAT_27", 3});
+  LaunchAndAccept();
+  EXPECT_FALSE(Shows("SpeechText"));
+  Wait(24);
+  ASSERT_TRUE(Shows("SpeechText"));
+  EXPECT_NE(Text("SpeechText"), "");
 }
 
 // Coins still flying when the game quits are saved with the balance, and the cap holds for them too: the save used

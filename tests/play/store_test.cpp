@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "core/encrypted_settings.h"
+#include "core/game_vars.h"
 #include "core/panel_main.h"
 #include "core/panel_main/panel_main_neighbours.h"
+#include "core/platform_host.h"
 #include "events/calendar_rewards.h"
 #include "events/shipping_box.h"
 #include "events/welcome_bundle_manager.h"
@@ -13,6 +15,8 @@
 #include "goals/store/app_store_pets.h"
 #include "goals/store/local_store.h"
 #include "goals/store/my_purchases.h"
+#include "platform/local/local_device.h"
+#include "platform/platform.h"
 #include "play_fixture.h"
 #include "scene/game.h"
 
@@ -372,6 +376,60 @@ TEST_F(Shop, ALinkRewardIsPaidOnceAndKeptEvenIfTheGameEndsBeforeItsThanks) {
   OpenPage("OpenStoreFreeStuff");
   EXPECT_FALSE(Shows("FreeStuff_Item 000 Claim")) << "claimed, the row is gone";
   EXPECT_TRUE(Shows("FreeStuff_Item 001 Claim"));
+}
+
+TEST_F(Shop, TheDailyBoxLimitOffersTheDoublersAndANewVersionLeadsToTheStorePage) {
+  UseConfig(R"({"links.storePage": "https://store.example/glimmerhoard"})");
+  Arrive();
+  Read([](PanelMain& m) {
+    m.VeriduviCapAdd(m._lHBCap - m._lHBCurrent);  // the last box of the day
+    return 0;
+  });
+  Wait(1);
+  EXPECT_EQ(Text("LabelTitle"), "BUY VERIDUVI DOUBLER");
+  Tap("PopupButton2");
+  Wait(1);
+  EXPECT_EQ(Text("PurchaseProduct"), "Hb Doubler") << "BUY! asks the store";
+  Tap("PurchaseCancel");
+  Wait(1);
+  auto opened = [this] {
+    return Read([](PanelMain&) {
+      return dynamic_cast<LocalDevice&>(PlatformHost::Instance()->platform().device()).OpenedUrls();
+    });
+  };
+  Read([](PanelMain& m) {
+    GameVars::Instance()->SS_LatestVersion = "9.0";
+    m.OnStartupCheckVersion();
+    return 0;
+  });
+  Wait(1);
+  EXPECT_EQ(Text("LabelTitle"), "NEW VERSION AVAILABLE");
+  Tap("PopupButton3");
+  Wait(1);
+  EXPECT_EQ(opened(), std::vector<std::string>{"https://store.example/glimmerhoard"});
+}
+
+TEST_F(Shop, TheMoreGamesRowOpensThePublishersPageInTheEditorAndPaysNothing) {
+  UseConfig(R"({"developer.editor": true, "links.moreGamesSite": "https://publisher.example/"})");
+  Arrive();
+  OpenPage("OpenStoreFreeStuff");
+  const int64_t veriduvi = Read([](PanelMain& m) { return m._currentVeriduvi; });
+  // The last row, under the phone's foot: the list is pushed up first.
+  Do({"press", "FreeStuff_Item 003", 0});
+  Do({"move", "FreeStuff_Item 001", 0});
+  Do({"move", "FreeStuff_Item 000", 0});
+  Do({"release", 0});
+  Wait(1.5);
+  Tap("FreeStuff_Item 005");  // the row has no claim button: it pays nothing
+  Wait(1);
+  EXPECT_EQ(
+      Read([](PanelMain&) {
+        auto& device = dynamic_cast<LocalDevice&>(PlatformHost::Instance()->platform().device());
+        return device.OpenedUrls();
+      }),
+      std::vector<std::string>{"https://publisher.example/more_games/?bundle_id=com.glimmerhoard.game&platform=ios"});
+  EXPECT_EQ(Read([](PanelMain& m) { return m._currentVeriduvi; }), veriduvi);
+  EXPECT_TRUE(Shows("FreeStuff_Item 005")) << "the row stays";
 }
 
 TEST_F(Shop, ACatPaidForIsNeverALockedRowToPayForAgain) {

@@ -3,15 +3,21 @@
 // fails when a screen it walks to is not there.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <sstream>
 
 #include "core/coin_source_type.h"
+#include "core/iap_source.h"
 #include "core/panel_main.h"
 #include "data/game_db.h"
 #include "economy/investments/app_investments.h"
+#include "economy/upgrades/app_upgrades.h"
 #include "engine/scene/handle.h"
+#include "events/email_rewards.h"
+#include "goals/achievements/achievement_system.h"
 #include "presentation/popup_window.h"
+#include "presentation/speech_bubble.h"
 #include "scene/game.h"
 #include "utility_apps_fixture.h"
 
@@ -193,8 +199,185 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     return "{\"cloud.folder\": \"" + cloud_.string() + "\"" + (developer ? ", \"developer.debugMenu\": true" : "") +
            "}";
   }
+  // Waits in steps of a tenth of a second until the control shows; false after that many seconds.
+  bool WaitFor(const std::string& name, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+      if (Shows(name)) return true;
+      Wait(0.1);
+    }
+    return Shows(name);
+  }
+  // Runs a piece of the game's own code, as a later feature would ask it.
+  template <class F>
+  void InGame(F&& f) {
+    Game::Running running(*driver().game());
+    f();
+  }
+
+ public:
+  // ---- Moments of play, each brought up on a fresh play screen (Modern, past the tutorial) and photographed ----
+  void CloseTheGame() {
+    Do({"back"});
+    Wait(1);
+  }
+  void NotEnough() {
+    InGame([] { PanelMain::Instance()->VeriduviCheck(100000, true, IAPSource::HbShop); });
+    Wait(1);
+  }
+  // The two notices of something new, as the Upgrades and the Time Travel apps word them.
+  void UnlockedUpgrade() {
+    InGame([] {
+      const UpgradeEntry& ue = PanelMain::Instance()->gameDB()._dbUpgrade.at(12);
+      PopupWindow::Show(PopupWindowStyle::RoomUpgrade, "[X]UNLOCKED UPGRADE", "\n[00FF00]" + ue.name, ue.icon, "",
+                        "GO!", "", {});
+    });
+    Wait(1);
+  }
+  void UnlockedEra() {
+    InGame([] {
+      PopupWindow::Show(PopupWindowStyle::RoomUpgrade, "[X]UNLOCKED TIME ERA",
+                        "\n\n\n\n\n[00FF00]Fantasy\n\n[FFFFFF]Congratulations! You can now travel to another time era.",
+                        "TT_Era4-Select", "", "TRAVEL NOW!", "", {}, "ShowWideButton");
+    });
+    Wait(1);
+  }
+  // A question with the close button and no title, as the Reinvest app asks it.
+  void UntitledQuestion() {
+    InGame([] {
+      PopupWindow::Show(PopupWindowStyle::Phone, "[X]", "Unlock Next Item and\nGain 5 Reinvests?\n\nCost: 12 Hb", "",
+                        "", "BUY!", "", {});
+    });
+    Wait(1);
+  }
+  void SpeechBubble() {
+    InGame([] { SpeechBubble::Show("Tap the screen to mine some bitcoins! Every tap adds to your hoard.", 0, true); });
+    Wait(4);  // the whole line typed out
+  }
+  void AchievementBanner() {
+    InGame([] { AchievementSystem::ShowAchievement("Copper Pickaxe"); });
+    Wait(1);
+  }
+  void DroneBox() {
+    ASSERT_TRUE(WaitFor("Drone", 16));
+    Wait(1.2);
+    Tap("Drone");
+    Wait(0.5);
+  }
+  void DroneReward() {
+    DroneBox();
+    Wait(1.8);
+  }
+  void CardEvent() {
+    ASSERT_TRUE(WaitFor("CardIcon", 95));
+    Wait(0.3);
+    Tap("CardIcon");
+    Wait(1.2);
+  }
+  void CardResult() {
+    CardEvent();
+    Tap("Card2");
+    Wait(2.5);
+  }
+  void CasinoReward() {
+    InGame([] { PanelMain::Instance()->VeriduviChange(CoinSourceType::IAPPack, 50); });
+    Wait(2);
+    Tap("BarMenu");
+    Wait(1);
+    Tap("OpenCasino");
+    Wait(1);
+    Tap("CasinoStandard");
+    Wait(1);
+    Tap("CasinoSpin");
+    Wait(1);
+    Tap("PopupButton3");
+    Wait(6.5);
+  }
+  void TravelMidway() {
+    Tap("BarTimeTravel");
+    Wait(1);
+    Tap("LandFantasy");
+    Wait(0.9);
+  }
+  // At 25.0, the Reinvest app's question before the era starts over.
+  void ReinvestConfirmation() {
+    InGame([] {
+      PanelMain& main = *PanelMain::Instance();
+      for (const SoftwareEntry& se : main.gameDB()._dbVersions)
+        if (se.Version == 25.0f) main._softwareVersion = se;
+    });
+    Tap("BarTimeTravel");
+    Wait(1);
+    Tap("OpenReinvest");
+    Wait(1.5);
+    PassPopups();
+    Tap("ReinvestButton");
+    Wait(1);
+  }
+  void Email(EmailRewards::EmailTypes type) {
+    InGame([type] {
+      EmailRewards::Instance()->ForceNext(type);
+      EmailRewards::Instance()->SpawnEmail();
+    });
+    Wait(1.5);
+    ASSERT_TRUE(Shows("EmailIcon"));
+    Tap("EmailIcon");
+    Wait(1.2);
+  }
+  // Every item that the era's software versions unlock switched in, the last of each slot staying: the room as a
+  // late player has it.
+  void Furnished() {
+    InGame([] {
+      AppUpgrades& app = *AppUpgrades::Instance();
+      const int era = AppUpgrades::EraNumber();
+      for (UpgradeEntry& ue : PanelMain::Instance()->gameDB()._dbUpgrade)
+        if ((ue.era2 == 0 || ue.era2 == era) && ue.versionUnlock > 0 && !app.IsActive(ue))
+          app.SwitchItem(ue, false, false);
+    });
+    Wait(3);
+    PassPopups();
+  }
+
+ protected:
   std::filesystem::path folder_, cloud_;
   int shots_ = 0;
+};
+
+using EmailType = EmailRewards::EmailTypes;
+
+// The moments of play beyond the screens and the popup styles: what comes up over the play screen, each photographed
+// from a fresh start in the era named (1 Modern, 2 Prehistoric, 3 Futuretopia, 4 Fantasy).
+struct Moment {
+  const char* name;
+  int era;
+  std::function<void(Tour&)> bringUp;
+};
+const Moment kMoments[] = {
+    {"close-the-game", 1, &Tour::CloseTheGame},
+    {"not-enough", 1, &Tour::NotEnough},
+    {"unlocked-upgrade", 1, &Tour::UnlockedUpgrade},
+    {"unlocked-era", 1, &Tour::UnlockedEra},
+    {"untitled-question", 1, &Tour::UntitledQuestion},
+    {"speech-bubble", 1, &Tour::SpeechBubble},
+    {"achievement-banner", 1, &Tour::AchievementBanner},
+    {"drone-box", 1, &Tour::DroneBox},
+    {"drone-reward", 1, &Tour::DroneReward},
+    {"card-event", 1, &Tour::CardEvent},
+    {"card-result", 1, &Tour::CardResult},
+    {"casino-reward", 1, &Tour::CasinoReward},
+    {"travel-midway", 1, &Tour::TravelMidway},
+    {"reinvest-confirmation", 1, &Tour::ReinvestConfirmation},
+    {"email-video", 1, [](Tour& t) { t.Email(EmailType::video); }},
+    {"email-banner", 1, [](Tour& t) { t.Email(EmailType::banner); }},
+    {"email-invite", 1, [](Tour& t) { t.Email(EmailType::invitesocialnet); }},
+    {"email-push", 1, [](Tour& t) { t.Email(EmailType::push); }},
+    {"email-news", 1, [](Tour& t) { t.Email(EmailType::tivvetnews); }},
+    {"email-share", 1, [](Tour& t) { t.Email(EmailType::share); }},
+    {"email-interstitial", 1, [](Tour& t) { t.Email(EmailType::interstitial); }},
+    {"email-publisher-news", 1, [](Tour& t) { t.Email(EmailType::quorvelnews); }},
+    {"Modern-furnished", 1, &Tour::Furnished},
+    {"Prehistoric-furnished", 2, &Tour::Furnished},
+    {"Futuretopia-furnished", 3, &Tour::Furnished},
+    {"Fantasy-furnished", 4, &Tour::Furnished},
 };
 
 TEST_P(Tour, EveryScreenPopupStyleAndEra) {
@@ -285,6 +468,15 @@ TEST_P(Tour, EveryScreenPopupStyleAndEra) {
   Tap("BarTimeTravel");
   Wait(1.5);
   Shot("TimeTravel-from-Futuretopia");
+
+  for (const Moment& moment : kMoments) {
+    Quit();
+    Do({"set", "GHDAT_114", moment.era});
+    Start();
+    moment.bringUp(*this);
+    if (HasFatalFailure()) return;
+    Shot(moment.name);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Tour, ::testing::Values(Shape{1080, 1920}, Shape{1080, 2400}, Shape{1536, 2048}),

@@ -8,6 +8,8 @@
 namespace gh::play {
 namespace {
 
+constexpr const char* kFirstWords = "What a dump. This place could use a few upgrades. Time to earn some cash!";
+
 class Tutorial : public Play {
  protected:
   // Whether a control on screen takes presses.
@@ -26,8 +28,13 @@ class Tutorial : public Play {
     Wait(10);      // the disclaimer types itself out for a new player
     PassPopups();  // the welcome
     Wait(1);       // the character's first line types itself out
+    std::string said = Text("SpeechText");
+    std::replace(said.begin(), said.end(), '\n', ' ');  // as the bubble wraps it
+    EXPECT_EQ(said, kFirstWords);
+    EXPECT_TRUE(Shows("BlockSpeechInput")) << "nothing but the bubble takes a tap";
     Tap("SpeechBubbleBG");
     Wait(0.5);  // the instructions are typing
+    EXPECT_FALSE(Shows("BlockSpeechInput"));
   }
   void Relaunch() {
     Quit();
@@ -138,7 +145,7 @@ class Tutorial : public Play {
           Tap("SoftwareBuy");
           Wait(1.5);
           // Version 1.3 brings the first room item, and the game says so before the task is collected.
-          ASSERT_EQ(Text("LabelContent"), "\nPaper Shredder");
+          ASSERT_EQ(Text("LabelContent"), "Paper Shredder");
           Tap("GO!");
           Wait(1);
           ASSERT_TRUE(WindowSays("   COMPLETED!!"));

@@ -2,6 +2,7 @@
 #include "core/smart_phone.h"
 #include "data/game_db.h"
 #include "economy/upgrades/app_upgrades.h"
+#include "economy/upgrades/menu_item_upgrades.h"
 #include "engine/scene/node.h"
 #include "play_fixture.h"
 #include "scene/game.h"
@@ -83,6 +84,24 @@ TEST_F(Upgrades, BuyingVersion13UnlocksThePaperShredderAndItsRowPopsItIntoTheRoo
   Launch();
   Wait(2);
   EXPECT_TRUE(HasSpriteStarting(Look(), "Side1-Paper-shredder"));
+}
+
+// Leaving the first room is remembered for good: the achievement for reaching 25 there asks for it.
+TEST_F(Upgrades, MovingToANewRoomIsRemembered) {
+  StartReturning();
+  Tap("BarUpgrades");
+  Wait(2);
+  {
+    Game::Running running(*driver().game());
+    AppUpgrades& app = *AppUpgrades::Instance();
+    for (const Handle<MenuItemUpgrades>& row : app.menuItems)
+      if (row && row->ue && row->ue->name == "Move to Nicer Place") {
+        row->ue->TestUnlock(true);
+        app.Clicked(row.get());
+      }
+  }
+  Wait(2.5);
+  EXPECT_EQ(Get("GHDAT_116"), 1);
 }
 
 TEST_F(Upgrades, TheBackKeyClosesTheFullViewOnlyWhileItShows) {

@@ -362,6 +362,27 @@ TEST(PopupWindow, StylesPlaceTheWindowAndPickItsSprite) {
   }
 }
 
+// The text keeps clear of the close button, also with no title above it, and one under an icon drops the blank
+// lines it was written with: the icon has its own place above it. Both used to overlap or leave a gap.
+TEST(PopupWindow, TheTextStaysUnderTheCloseButtonAndCloseUnderItsIcon) {
+  for (Style style : {Style::Phone, Style::RoomUpgrade, Style::Main}) {
+    Popups p;
+    PopupWindow::Show(style, "[X]", "Unlock Next Item and\nGain 5 Reinvests?", "", "", "BUY!", "", p.Record());
+    p.Open();
+    const Label& text = *p.popup.LabelContent;
+    const float windowTop = p.popup.WindowBG->size().y / 2;
+    const float closeBottom = p.popup.ButtonX->node().position().y - p.popup.ButtonX->size().y / 2;
+    const float textTop = text.node().position().y + text.size().y / 2;  // its box: the text shrinks to fit in it
+    EXPECT_LT(closeBottom, windowTop) << int(style);
+    EXPECT_LE(textTop, closeBottom) << int(style);
+  }
+  Popups p;
+  PopupWindow::Show(Style::RoomUpgrade, "[X]UNLOCKED UPGRADE", "\n\n[00FF00]Nice Lamp", "App-Icon-Store", "", "GO!", "",
+                    p.Record());
+  p.Open();
+  EXPECT_EQ(p.popup.LabelContent->text(), "[00FF00]Nice Lamp");
+}
+
 TEST(PopupWindow, AnAnswerWhoseOwnerIsGoneIsNotCalled) {
   Popups p;
   int calls = 0;

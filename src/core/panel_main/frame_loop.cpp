@@ -12,6 +12,7 @@
 #include "engine/base/composite_format.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
 
 namespace gh {
 
@@ -41,6 +42,7 @@ void PanelMain::Step(float dt) {
         _neighbours->CloseAllPopups();
       }
     }
+    if (const UiSystem* ui = _ui.get(); ui && ui->AnyFingerDown()) _touchedThisFrame = true;
     if (_touchedThisFrame) IdleTimeReset();
   }
   _touchedThisFrame = false;

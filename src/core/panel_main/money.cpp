@@ -17,7 +17,9 @@
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/particle_widget.h"
 #include "engine/ui/widget.h"
+#include "presentation/particles/particle_effects.h"
 
 namespace gh {
 
@@ -179,15 +181,15 @@ bool PanelMain::DeraravuVpend(DeraravuVpendType type, int64_t hb, bool playSucce
 
 // ---- Particles (drawn by the game's particle effects) ----
 
-void PanelMain::ParticleSprayCoins(Node*, bool bForceCoinParticle) {
+void PanelMain::ParticleSprayCoins(Node* go, bool bForceCoinParticle) {
   // The seasonal event picks the material; none and any other value keep the coin.
-  std::string material = "Coin";
+  std::string material = "CoinSmall";
   if (!bForceCoinParticle) {
     switch (_neighbours->SeasonalEvent()) {
       case -505:
       case -508:
       case -513:
-        material = "Xmas";
+        material = "Snowflake";
         break;  // Christmas 2017, 2018, 2020
       case -504:
       case -507:
@@ -209,13 +211,35 @@ void PanelMain::ParticleSprayCoins(Node*, bool bForceCoinParticle) {
         break;
     }
   }
-  _neighbours->Notify("Particles.CoinSpray", material);
+  _matLastUsedParticleSpray = material;
+  PlayParticles(ParticleEffect::CoinBurst, go ? go->WorldPosition() : SpawnPointWorld(), material);
 }
-void PanelMain::ParticleSprayDeraravuv(Node*) { _neighbours->Notify("Particles.HbSpray"); }
-void PanelMain::ParticleCoinBuy(Node*) { _neighbours->Notify("Particles.CoinBuy"); }
-void PanelMain::ParticleCoinBuy(Vec2) { _neighbours->Notify("Particles.CoinBuy"); }
-void PanelMain::ParticleHbBuy(Node*, int amount) {
-  _neighbours->Notify("Particles.HbBuy", std::to_string(std::min(amount, 50)));
+
+void PanelMain::ParticleSprayDeraravuv(Node* go) {
+  PlayParticles(ParticleEffect::VeriduviBurst, go ? go->WorldPosition() : SpawnPointWorld());
+}
+void PanelMain::ParticleCoinBuy(Node* go) {
+  if (go) ParticleCoinBuy(go->WorldPosition());
+}
+void PanelMain::ParticleCoinBuy(Vec2 point) { PlayParticles(ParticleEffect::CoinBurst, point); }
+void PanelMain::ParticleHbBuy(Node* go, int amount) {
+  Node* layer = _CoinLayer.get();
+  if (!layer || !go || amount <= 0) return;
+  ParticleWidget& gems = AddEffect(*layer, "Particles", ParticleEffect::VeriduviBurst,
+                                   go->WorldPosition() - layer->WorldPosition(), kParticleDepth);
+  gems.destroy_when_done = true;
+  gems.emitter().Emit(std::min(amount, 50));
+}
+
+// Particles go with the flying coins, above the phone and the room.
+void PanelMain::PlayParticles(ParticleEffect effect, Vec2 world, std::string_view sprite) {
+  if (Node* layer = _CoinLayer.get())
+    PlayEffect(*layer, effect, world - layer->WorldPosition(), kParticleDepth, sprite);
+}
+
+Vec2 PanelMain::SpawnPointWorld() const {
+  const Node* layer = _CoinLayer.get();
+  return (layer ? layer->WorldPosition() : Vec2{}) + _CoinSpawnPoint;
 }
 
 // ---- Flying coins ----
@@ -232,7 +256,7 @@ void PanelMain::SpawnCoin(CoinSourceType sourceType, SpawnMode mode, int64_t uSp
     const float span = now - _timeLastSpeedUpdate;
     if (_currentTapsPerSec >= 20 || (span > 0 && _realTapsSinceLast / span >= 20)) {
       // Fast tapping makes one particle per tap instead of a sprite, credited at once.
-      _neighbours->Notify("Particles.FastTap");
+      if (Node* layer = _CoinLayer.get()) PlayEffect(*layer, ParticleEffect::CoinTap, {85, -30}, kParticleDepth);
       TapNewAdd();
       return;
     }

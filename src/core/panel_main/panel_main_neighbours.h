@@ -115,6 +115,8 @@ class PanelMainNeighbours {
   virtual bool CurrentEventGivesBoxItems() const { return false; }
   virtual void EventItemUnlockRandom() {}
   virtual bool SnowEventActive() const { return false; }
+  // Whether a store event (by its id, a room item's level) is one of the events that bring snow.
+  virtual bool IsSnowEvent(int /*eventId*/) const { return false; }
   // The store event that runs now ("Christmas2020"), or empty.
   virtual std::string CurrentStoreEvent() const { return {}; }
   // Offline Permanent owned for the era being played.

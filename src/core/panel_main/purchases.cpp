@@ -3,6 +3,7 @@
 // the welcome bundle; the one-time refund of offline levels; the seasonal snow; and a few one-time notices.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/d.h"
 #include "core/game_vars.h"
@@ -16,6 +17,7 @@
 #include "data/room_items/db_room_upgrades.h"
 #include "engine/base/composite_format.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/particle_widget.h"
 
 namespace gh {
 
@@ -352,15 +354,31 @@ void PanelMain::ReimbursePermOfflineIAP() {
   _neighbours->ShowPopup(std::move(popup));
 }
 
+void PanelMain::EventSnowCheck() {
+  std::erase_if(_snowChecks, [this](uint64_t id) { return !scene().sequences().IsRunning(id); });
+  _snowChecks.push_back(StartSequence(OnEventSnowCheckCR()));
+}
+
 Sequence PanelMain::OnEventSnowCheckCR() {
   co_await Seconds(1);
   if (!_neighbours->SnowEventActive() || !_neighbours->PhoneExists() || !_neighbours->RandomEventExists() ||
       _neighbours->PhoneOpen() || _neighbours->TimeTraveling() || _neighbours->RandomEventVisible())
     co_return;
-  _neighbours->Notify("Particles.Snow", "start");
+  const auto& items = _ControllerGameDB->_dbUpgrade;
+  if (std::none_of(items.begin(), items.end(), [this](const UpgradeEntry& ue) {
+        return _neighbours->IsSnowEvent(ue.level) && RoomItem(ue).isActive;
+      }))
+    co_return;
+  ParticleWidget* snow = _particleSnow.get();
+  if (!snow) co_return;
+  // Started a little low, so that the first flakes show at once under the top of the room.
+  snow->node().SetShown(true);
+  snow->node().SetPosition(snow->node().position() + Vec2{0, -30});
+  snow->emitter().Play();
   co_await NextFrame();
+  if (ParticleWidget* flakes = _particleSnow.get()) flakes->node().SetPosition(flakes->node().position() + Vec2{0, 30});
   co_await Seconds(1);
-  D::LogD("Starting Snow! duration={0} isPlaying={1} time={2}", 0, true, Now());
+  D::LogD("Starting Snow! duration={0} isPlaying={1} time={2}", 0, SnowFalling(), Now());
   const bool first = MySettings::Load(SaveKeys::firstEventSnow, true);
   if (_neighbours->SpeechVisible() || (!first && RandomInt(0, 10) != 1)) co_return;
   co_await Seconds(4);
@@ -368,7 +386,18 @@ Sequence PanelMain::OnEventSnowCheckCR() {
   _neighbours->Say("How is it snowing in here?!", false);
 }
 
-void PanelMain::OnSnowStop() { _neighbours->Notify("Particles.Snow", "stop"); }
+void PanelMain::OnSnowStop() {
+  for (uint64_t id : std::exchange(_snowChecks, {})) scene().sequences().Stop(id);
+  if (ParticleWidget* snow = _particleSnow.get()) {
+    snow->emitter().Clear();
+    snow->node().SetShown(false);
+  }
+}
+
+bool PanelMain::SnowFalling() const {
+  const ParticleWidget* snow = _particleSnow.get();
+  return snow && snow->node().IsShown() && snow->emitter().Emitting();
+}
 
 Sequence PanelMain::OnShowingVeriduviGiftWindowCR() {
   _neighbours->PlaySound("casino_bigwin");

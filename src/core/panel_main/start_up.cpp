@@ -87,9 +87,12 @@ void PanelMain::Setup() {
   if (_LabelSpeed) _LabelSpeed->SetText("0 / second");
   UpdateBTCDisplay();
   VeriduviUpdate(false);
-  // A touch resets the idle timers in the next frame step, after the handlers that read them have run.
-  if (UiSystem* ui = scene().Find<UiSystem>())
-    ui->OnAnyPress.Subscribe(*this, [this](Widget*) { _touchedThisFrame = true; });
+  // A touch anywhere resets the idle timers in the next frame step, after the handlers that read them have run; so
+  // does a finger held on the screen, frame by frame (Step), so a long drag through a list never counts as idle.
+  if (UiSystem* ui = scene().Find<UiSystem>()) {
+    _ui = ui;
+    ui->OnAnyTouch.Subscribe(*this, [this] { _touchedThisFrame = true; });
+  }
   _timePausedStart = float(_neighbours->UpTimeMs() / 1000.0);
   EnableSteps();
 }
@@ -358,7 +361,7 @@ void PanelMain::OnBitcoinWarningDone() {
 void PanelMain::OnStartupCheckUnlocks() {
   _neighbours->Notify("AppStoreEvents.CheckNewItemsAlert");
   _neighbours->Notify("AppStoreSpecial.CheckNewItemsAlert");
-  StartSequence(OnEventSnowCheckCR());
+  EventSnowCheck();
   OnStartupCheckVersion();
 }
 
@@ -488,7 +491,7 @@ void PanelMain::OnClosePhone() {
   if (_DebugFastMode) scene().Delay(*this, 0.1f, [this] { BoxSpawnCheck(); });
   EventEnsureTime(3);
   _neighbours->Notify("AppCloudSave.CloudSaveAttempt", "automatic");
-  if (!_neighbours->TimeTraveling()) StartSequence(OnEventSnowCheckCR());
+  if (!_neighbours->TimeTraveling()) EventSnowCheck();
   if (_OnTutorialComplete_FirstClosePhone && _neighbours->TutorialDone()) OnTutorialComplete_FirstClosePhone();
 }
 

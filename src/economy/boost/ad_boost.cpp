@@ -4,6 +4,7 @@
 
 #include "core/d.h"
 #include "core/date_time_timer.h"
+#include "core/game_text.h"
 #include "core/my_settings.h"
 #include "core/panel_main.h"
 #include "core/timer_manager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_system.h"
 #include "goals/video_mediation.h"
 
 namespace gh {
@@ -122,7 +124,21 @@ std::string BoostPanel::TimeLeftText(TimeSpan left) {
   return Format("{0}H {1}M {2}S", hours, left.Minutes(), left.Seconds());
 }
 
-void BoostPanel::Setup() { EnableSteps(); }
+void BoostPanel::Setup() {
+  EnableSteps();
+  if (UiSystem* ui = scene().Find<UiSystem>()) ui->OnBack.Subscribe(*this, &BoostPanel::OnBackKey);
+}
+
+void BoostPanel::OnBackKey() {
+  if (!_isActive) return;
+  if (GameText* words = GameText::InstanceIfAny()) {
+    const PlayScreenState state = words->State();
+    if (state.popupShowing || state.popupBusy) return;
+  }
+  scene().AtEndOfFrame(*this, [self = Handle<BoostPanel>(this)] {
+    if (self) self->CloseWindow();
+  });
+}
 
 void BoostPanel::Start() {
   if (Node* body = window.get()) _defaultPosition = body->position();

@@ -76,6 +76,9 @@ class BoostPanel : public Component {
   void CloseWindow();
   void PressedWatchButton();
   void PressedExitButton() { CloseWindow(); }
+  // The device's back key closes the window, unless a popup stands over it. The window closes once the key has
+  // been heard everywhere, so that no other listener takes it as a back key on the play screen.
+  void OnBackKey();
   void UpdateIfAd();
 
  private:

@@ -107,8 +107,7 @@ void AppTimeTravel::DoTimeTravel(GameEra era) {
   // One journey at a time, and only to one of the four.
   if (era < GameEra::Modern || era > GameEra::Fantasy || (overlay && TimeTravelSequence::isTraveling())) return;
   QuorvelAnalytics::StartTimeTravel(EraManager::currentEra(), era);
-  if (TaskSystem* tasks = TaskSystem::InstanceIfAny())
-    if (tasks->_goalType == TaskGoalType::TimeTravel && tasks->_goalTotal == int(era)) tasks->OnCollect();
+  CompleteTimeTravelTask(era);
   if (SmartPhone* phone = SmartPhone::InstanceIfAny(); phone && phone->isPhoneOpen) phone->ClosePhone();
   if (!overlay) {
     // Without the overlay (a game with no screens) the era still changes.
@@ -118,6 +117,11 @@ void AppTimeTravel::DoTimeTravel(GameEra era) {
   overlay->isEraSelectMode = false;
   overlay->era = era;
   overlay->Show();
+}
+
+void AppTimeTravel::CompleteTimeTravelTask(GameEra era) {
+  if (TaskSystem* tasks = TaskSystem::InstanceIfAny())
+    if (tasks->_goalType == TaskGoalType::TimeTravel && tasks->_goalTotal == int(era)) tasks->OnCollect();
 }
 
 void AppTimeTravel::OpenSelectEra() {

@@ -38,6 +38,8 @@ class AppTimeTravel : public AppBase {
   void ShowUnlockedEra(EraItem& eaNext);
   void Click_Land(EraItem& eraItem);
   void DoTimeTravel(GameEra era);
+  // A journey to era completes the task that asks for it; its Veriduvi are paid on arrival.
+  static void CompleteTimeTravelTask(GameEra era);
   void OpenSelectEra();
   void Debug_UnlockAllEras();
 

@@ -50,6 +50,9 @@ void ParticleEmitter::Emit(int count) {
     particle.velocity = {speed * static_cast<float>(std::cos(direction)),
                          speed * static_cast<float>(std::sin(direction))};
     particle.lifetime = std::max(Uniform(_settings.lifetimeMin, _settings.lifetimeMax), 1e-3f);
+    if (_settings.area.x > 0 || _settings.area.y > 0)
+      particle.position = {Uniform(-_settings.area.x / 2, _settings.area.x / 2),
+                           Uniform(-_settings.area.y / 2, _settings.area.y / 2)};
     _particles.push_back(particle);
   }
 }

@@ -29,6 +29,7 @@ struct ParticleSettings {
   Color colorStart = kWhite;
   Color colorEnd = kWhite;
   int maxParticles = 500;
+  Vec2 area;  // particles start anywhere in a box of this size round the emitter; zero: at its very point
   SpriteRef sprite;
 };
 

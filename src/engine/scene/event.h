@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -15,8 +16,10 @@ class Event {
   void Subscribe(Object& owner, std::function<void(Args...)> callback) {
     subscribers_.push_back({Handle<Object>(owner), std::move(callback)});
   }
-  template <class T, class... Params>
-  void Subscribe(T& owner, void (T::*method)(Params...)) {
+  // A method of the owner's class or of one of its bases (an interface it implements).
+  template <class T, class Base, class... Params>
+  requires std::is_base_of_v<Base, T>
+  void Subscribe(T& owner, void (Base::*method)(Params...)) {
     T* raw = &owner;
     Subscribe(owner, [raw, method](Args... args) { (raw->*method)(args...); });
   }

@@ -15,6 +15,7 @@ class ParticleWidget : public Widget {
       : emitter_(settings, seed), atlas_(std::move(atlas)), sprite_(std::move(sprite)) {}
 
   ParticleEmitter& emitter() { return emitter_; }
+  const ParticleEmitter& emitter() const { return emitter_; }
   bool destroy_when_done = false;
 
   void Setup() override { EnableSteps(); }

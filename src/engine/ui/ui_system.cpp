@@ -137,6 +137,7 @@ void UiSystem::Press(int finger_id, Vec2 position) {
   if (finger_id < 0 || finger_id >= kMaxFingers) return;
   Finger& finger = fingers_[finger_id];
   if (finger.down) Release(finger_id, position);
+  OnAnyTouch.Raise();
   if (!input_enabled_) return;
   Widget* widget = HitTest(position);
   finger = Finger{};
@@ -183,7 +184,11 @@ void UiSystem::Release(int finger_id, Vec2 position) {
   Widget* widget = finger.widget.get();
   ScrollView* scroll = finger.scroll.get();
   if (widget) {
-    bool inside = widget->IsShown() && widget->Contains(position) && !IsCovered(*widget);
+    // A tap belongs to the widget it went down on: a finger that stayed put still clicks a widget that moved or
+    // grew away under it meanwhile, as a window's buttons do while it pops in.
+    Vec2 moved = position - finger.start;
+    bool still = std::abs(moved.x) <= kDragThreshold && std::abs(moved.y) <= kDragThreshold;
+    bool inside = widget->IsShown() && (still || widget->Contains(position)) && !IsCovered(*widget);
     widget->OnRelease(event, inside && !finger.dragging_scroll, false);
   }
   if (scroll && scroll != widget) scroll->OnRelease(event, false, false);
@@ -198,6 +203,10 @@ void UiSystem::CancelFinger(Finger& finger) {
   finger = Finger{};
 }
 
+bool UiSystem::AnyFingerDown() const {
+  return std::any_of(std::begin(fingers_), std::end(fingers_), [](const Finger& finger) { return finger.down; });
+}
+
 void UiSystem::SetInputEnabled(bool enabled) {
   input_enabled_ = enabled;
   if (!enabled)
@@ -205,6 +214,7 @@ void UiSystem::SetInputEnabled(bool enabled) {
 }
 
 void UiSystem::Wheel(Vec2 position, float amount) {
+  OnAnyTouch.Raise();
   if (!input_enabled_) return;
   Widget* widget = HitTest(position);
   ScrollView* scroll = widget ? widget->node().GetInParents<ScrollView>() : nullptr;

@@ -77,8 +77,12 @@ class UiSystem : public Component {
 
   // Raised by the back key (Escape on a desktop) after the focused widget has seen it.
   Event<> OnBack;
-  // Every press that reached a widget, before the widget handles it (the game's idle timer listens).
+  // Every press that reached a widget, before the widget handles it.
   Event<Widget*> OnAnyPress;
+  // Every touch of the screen, wherever it lands and whether input is on or not: a press and a wheel turn. With
+  // AnyFingerDown (a finger held, also while it drags a list) this is what the game's idle timer listens to.
+  Event<> OnAnyTouch;
+  bool AnyFingerDown() const;
 
   static constexpr float kDragThreshold = 10;
   static constexpr int kMaxFingers = 10;

@@ -15,7 +15,7 @@ Sequence CustomBGScrollerV2::SetUpCR() {
   for (int i = 0; i < 5; ++i) co_await EndOfFrame();
   Sprite* sprite = node().Get<Sprite>();
   if (!sprite) {
-    D::LogW("CustomBGScrollerV2 on {0}: no sprite renderer to scroll", node().name());
+    D::LogW("CustomBGScrollerV2: Missing Attached SpriteRenderer: {0}", node().name());
     co_return;
   }
   sprite->mode = SpriteMode::Tiled;

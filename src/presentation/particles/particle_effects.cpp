@@ -96,21 +96,51 @@ Recipe RecipeOf(ParticleEffect effect) {
                .colorStart = kButter.WithAlpha(0.7f),
                .colorEnd = kButter.WithAlpha(0)},
               "Glow"};
+    case ParticleEffect::Snow:
+      return {{.rate = 9,
+               .lifetimeMin = 11,
+               .lifetimeMax = 14,
+               .speedMin = 45,
+               .speedMax = 70,
+               .directionMin = 255,
+               .directionMax = 285,
+               .sizeStart = 14,
+               .sizeEnd = 10,
+               .colorStart = kWhite.WithAlpha(0.95f),
+               .colorEnd = kWhite.WithAlpha(0.35f),
+               .maxParticles = 160,
+               .area = {600, 20}},
+              "Snowflake"};
   }
   return {{}, "Sparkle"};
 }
 
 }  // namespace
 
-ParticleWidget& PlayEffect(Node& parent, ParticleEffect effect, Vec2 at, int depth) {
+namespace {
+
+ParticleWidget& MakeEffect(Node& parent, std::string name, ParticleEffect effect, Vec2 at, int depth, uint64_t seed,
+                           std::string_view sprite = {}) {
   Recipe recipe = RecipeOf(effect);
-  Node& node = parent.AddChild("Particles");
+  Node& node = parent.AddChild(std::move(name));
   node.SetPosition(at);
-  // Each effect draws its own particles from the scene's frame count, so a replay of the same taps looks the same.
-  uint64_t seed = parent.scene().frame_count() * 2654435761u + static_cast<uint64_t>(effect);
-  ParticleWidget& widget = node.Add<ParticleWidget>(recipe.settings, "ui", recipe.sprite, seed);
+  ParticleWidget& widget = node.Add<ParticleWidget>(
+      recipe.settings, "ui", sprite.empty() ? std::string(recipe.sprite) : std::string(sprite), seed);
   widget.SetDepth(depth);
   widget.SetSize({0, 0});
+  return widget;
+}
+
+}  // namespace
+
+ParticleWidget& AddEffect(Node& parent, std::string_view name, ParticleEffect effect, Vec2 at, int depth) {
+  return MakeEffect(parent, std::string(name), effect, at, depth, uint64_t(effect) + 1);
+}
+
+ParticleWidget& PlayEffect(Node& parent, ParticleEffect effect, Vec2 at, int depth, std::string_view sprite) {
+  // Each effect draws its own particles from the scene's frame count, so a replay of the same taps looks the same.
+  uint64_t seed = parent.scene().frame_count() * 2654435761u + static_cast<uint64_t>(effect);
+  ParticleWidget& widget = MakeEffect(parent, "Particles", effect, at, depth, seed, sprite);
   widget.destroy_when_done = true;
   widget.emitter().Play();
   return widget;

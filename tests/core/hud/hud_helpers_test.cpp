@@ -5,12 +5,14 @@
 #include "core/game_text.h"
 #include "core/hud/bottom_bar_v2.h"
 #include "core/hud/bundle_icon.h"
+#include "core/hud/canvas_main.h"
 #include "core/hud/toggleable_feature_manager.h"
 #include "core/hud/tutorial_button_disabler.h"
 #include "core/hud/tutorial_helpers.h"
 #include "core/my_settings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "platform/local/memory_preferences_store.h"
 
 namespace gh {
@@ -119,6 +121,22 @@ TEST_F(HudFixture, FeatureRequestsWaitForTheManagerAndAMissingFeatureIsDropped) 
   EXPECT_EQ(manager.pending(), 0u) << "the missing one is dropped";
   manager.InitFeature<CountingFeature>(FeatureOptionsEnum::DEFAULT);
   EXPECT_EQ(feature.seen, "BD");
+}
+
+TEST_F(HudFixture, ThePlainCountersWriteCoinsIncomeAndGemsEachInItsOwnForm) {
+  CanvasMain& canvas = hud.Add<CanvasMain>();
+  Label& coins = hud.AddChild("Coins").Add<Label>();
+  Label& income = hud.AddChild("Income").Add<Label>();
+  Label& gems = hud.AddChild("Gems").Add<Label>();
+  canvas._TextBalanceMain = &coins;
+  canvas._TextSpeed = &income;
+  canvas._TextBalanceHb = &gems;
+  canvas.UpdateDisplayBTC(1234);
+  canvas.UpdateDisplaySpeed(1250.5);
+  canvas.UpdateDisplayHb(3000000000);
+  EXPECT_EQ(coins.text(), "1.234 Kb");
+  EXPECT_EQ(income.text(), "1.25 Kb / second");
+  EXPECT_EQ(gems.text(), "3000000000");
 }
 
 }  // namespace

@@ -84,12 +84,14 @@ TEST_F(InvestmentsTest, AClickBuysOneUnitOnlyWhileThePriceTagShowsAffordable) {
   main->_currentBTC = 50;
   Run(0.2);
   EXPECT_EQ(Row(0).priceTagIcon->sprite_name(), "Button-Green");
+  Node& coins = scene->root().AddChild("Coins");
+  main->_CoinLayer = &coins;
   Row(0).Clicked();
   EXPECT_EQ(Investment(0).qty, 1);
   EXPECT_EQ(Text(Row(0).Price), "64 b");
   EXPECT_EQ(Text(Row(0).Name), "Lottery Tickets\n[sup][00FF00]4 b/sec");
   EXPECT_EQ(Text(Row(0).Qty), "1/5");
-  EXPECT_EQ(n->Count(n->notes, "Particles.CoinBuy"), 1);
+  EXPECT_EQ(coins.children().size(), 1u) << "a burst of coins where the row was pressed";
   // Short again before the next poll: the controller refuses and explains.
   Row(0).Clicked();
   EXPECT_EQ(Investment(0).qty, 1);
