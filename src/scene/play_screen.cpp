@@ -18,11 +18,19 @@ class MiningAreaTouch : public Widget {
  public:
   void Setup() override { SetTakesInput(true); }
   void OnPress(const PointerEvent& event) override {
-    if (CoinSpawnCollider* area = node().Get<CoinSpawnCollider>()) area->OnPress(true, event.finger);
+    if (CoinSpawnCollider* area = Area()) area->OnPress(true, event.finger);
   }
   void OnRelease(const PointerEvent& event, bool, bool) override {
-    if (CoinSpawnCollider* area = node().Get<CoinSpawnCollider>()) area->OnPress(false, event.finger);
+    if (CoinSpawnCollider* area = Area()) area->OnPress(false, event.finger);
   }
+
+ private:
+  // Looked up on the first touch, when every component of the node is there; a tap is the game's busiest path.
+  CoinSpawnCollider* Area() {
+    if (!area_) area_ = node().Get<CoinSpawnCollider>();
+    return area_.get();
+  }
+  Handle<CoinSpawnCollider> area_;
 };
 
 constexpr TextStyle kBalance{.weight = FontWeight::Bold,

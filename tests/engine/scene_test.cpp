@@ -104,9 +104,34 @@ TEST(Scene, FindIsConstantTimeLookupOfTheFirstOfAType) {
   std::vector<std::string> journal;
   Recorder& first = scene.root().AddChild("A").Add<Recorder>(journal, "a");
   scene.root().AddChild("B").Add<Recorder>(journal, "b");
+  Recorder& second = *scene.root().Find("B")->Get<Recorder>();
   EXPECT_EQ(scene.Find<Recorder>(), &first);
   Scene::Bind bind(scene);
   EXPECT_EQ(FindInstance<Recorder>(), &first);
+  first.node().Destroy();
+  scene.Frame(1.f / 60);
+  EXPECT_EQ(scene.Find<Recorder>(), &second);
+}
+
+class Part : public Component {};
+class SpecialPart : public Part {};
+
+TEST(Node, GetFindsTheFirstComponentThatIsOneAlsoBeforeOneOfItsOwnType) {
+  Scene scene;
+  Node& node = scene.root().AddChild("N");
+  SpecialPart& special = node.Add<SpecialPart>();
+  Part& plain = node.Add<Part>();
+  EXPECT_EQ(node.Get<Part>(), &special);
+  EXPECT_EQ(node.Get<SpecialPart>(), &special);
+  Node& child = node.AddChild("Child");
+  EXPECT_EQ(child.GetInParents<Part>(), &special);
+  EXPECT_EQ(child.Get<Part>(), nullptr);
+  Part& own = child.Add<Part>();
+  EXPECT_EQ(child.Get<SpecialPart>(), nullptr);
+  EXPECT_EQ(child.GetInParents<Part>(), &own);
+  std::vector<Part*> parts;
+  node.GetInChildren(parts);
+  EXPECT_EQ(parts, (std::vector<Part*>{&special, &plain, &own}));
 }
 
 TEST(Sequence, WaitsRunsNestedAndEndsWhenHidden) {

@@ -93,6 +93,45 @@ TEST(UiSystem, AModalPanelCoversAndBlocksWhatLiesBelowIt) {
   EXPECT_EQ(s.ui.HitTest({-200, 0}), &mine);
 }
 
+// The list of widgets is kept from frame to frame while the tree stays as it was; each change below must reach it.
+TEST(UiSystem, PressesFollowEveryChangeOfTheTreeAfterTheListWasBuilt) {
+  Screen s;
+  Panel& back = s.AddPanel("Back", 0);
+  Button& old = s.AddButton(back.node(), "Old", {0, 0}, {100, 100});
+  auto next = [&] {
+    s.scene.Frame(1.f / 60);
+    return s.ui.HitTest({0, 0});
+  };
+  EXPECT_EQ(next(), &old);
+  EXPECT_EQ(next(), &old);
+  Button& added = s.AddButton(back.node(), "Added", {0, 0}, {100, 100}, 1);
+  EXPECT_EQ(next(), &added);
+  old.SetDepth(2);
+  EXPECT_EQ(next(), &old);
+  Panel& front = s.AddPanel("Front", 5);
+  EXPECT_EQ(next(), &old);
+  added.node().SetParent(front.node());
+  EXPECT_EQ(next(), &added);
+  front.SetDepth(-1);
+  EXPECT_EQ(next(), &old);
+  back.node().SetSiblingIndex(front.node().SiblingIndex());  // same depth: the later in the tree is on top
+  front.SetDepth(0);
+  EXPECT_EQ(next(), &old);
+  back.node().SetSiblingIndex(0);
+  EXPECT_EQ(next(), &added);
+  added.node().Destroy();
+  EXPECT_EQ(next(), &old);
+  Panel& popup = s.AddPanel("Popup", 9);
+  Button& ok = s.AddButton(popup.node(), "Ok", {200, 0}, {100, 100});
+  EXPECT_EQ(next(), &old);
+  popup.SetModal(true);
+  EXPECT_EQ(next(), nullptr);
+  EXPECT_TRUE(s.ui.IsCovered(old));
+  EXPECT_EQ(s.ui.HitTest({200, 0}), &ok);
+  popup.node().SetShown(false);
+  EXPECT_EQ(next(), &old);
+}
+
 TEST(UiSystem, APressAlwaysGetsItsReleaseButAClickOnlyWhenStillThere) {
   Screen s;
   Button& button = s.AddButton(s.scene.root(), "B", {0, 0}, {100, 60});

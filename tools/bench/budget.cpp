@@ -196,10 +196,14 @@ class Player {
   }
   bool Try(const json& command) { return json::parse(driver_.Command(command.dump())).value("ok", false); }
   Game& game() { return *driver_.game(); }
+  // Frames of play, as the driver's wait runs them, without its JSON: what is measured is the game.
+  void Wait(double seconds) {
+    if (!driver_.Wait(seconds)) throw std::runtime_error("cannot wait " + std::to_string(seconds) + " s");
+  }
 
   // One frame of play, drawn when there is a window.
   void Frame() {
-    Do({"wait", kFrame});
+    Wait(kFrame);
     Draw();
   }
   void Draw() {
@@ -365,7 +369,7 @@ int GameChild(const fs::path& data) {
   for (int hour = 0; hour < 24; ++hour) {
     for (int frame = 0; frame < 3600; ++frame) {
       player.Taps(room, owed);
-      player.Do({"wait", kFrame});
+      player.Wait(kFrame);
     }
     player.Play(2);
     player.Do({"log"});  // the driver keeps the log and the sounds played until they are read
@@ -552,10 +556,10 @@ int RunBudget() {
     const double tapping = Monotonic();
     for (int frame = 0; frame < 3600; ++frame) {
       player.Taps(room, owed);
-      player.Do({"wait", kFrame});
+      player.Wait(kFrame);
     }
     const double idle = Monotonic();
-    player.Do({"wait", 60});
+    player.Wait(60);
     const double end = Monotonic();
     const double tappingTimes = 60 / (idle - tapping), idleTimes = 60 / (end - idle);
     rows.push_back({"game logic, late game, tapping", Format("%.0f x real time", tappingTimes), "at least 1000 x",

@@ -125,6 +125,17 @@ struct Driver::State {
     }
   }
 
+  bool Wait(double seconds) {
+    if (!(seconds >= 0 && seconds <= 30 * 24 * 3600.0)) return false;
+    int frames = static_cast<int>(std::lround(seconds / kFrame));
+    if (!game || game->paused()) {
+      Advance(static_cast<float>(seconds));
+    } else {
+      for (int i = 0; i < frames; ++i) Frame();
+    }
+    return true;
+  }
+
   Game& Launched() {
     if (!game) throw CommandError{"not launched"};
     return *game;
@@ -242,14 +253,7 @@ struct Driver::State {
     } else if (name == "resume") {
       Launched().Pause(false);
     } else if (name == "wait") {
-      double seconds = arg(1).get<double>();
-      if (seconds < 0 || seconds > 30 * 24 * 3600.0) throw CommandError{"wait takes 0 to 30 days of seconds"};
-      int frames = static_cast<int>(std::lround(seconds / kFrame));
-      if (!game || game->paused()) {
-        Advance(static_cast<float>(seconds));
-      } else {
-        for (int i = 0; i < frames; ++i) Frame();
-      }
+      if (!Wait(arg(1).get<double>())) throw CommandError{"wait takes 0 to 30 days of seconds"};
     } else if (name == "clock") {
       // The wall clock alone, as a player who sets the device's clock: the up-time and the frames stay put.
       double seconds = arg(1).get<double>();
@@ -326,6 +330,8 @@ struct Driver::State {
 Driver::Driver(Options options) : state_(std::make_unique<State>(std::move(options))) {}
 
 Driver::~Driver() = default;
+
+bool Driver::Wait(double seconds) { return state_->Wait(seconds); }
 
 Game* Driver::game() { return state_->game.get(); }
 

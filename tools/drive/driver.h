@@ -34,6 +34,9 @@ class Driver {
   // A JSON array in, a JSON object out: {"ok": true, ...} or {"ok": false, "error": "..."}. Never throws. When the
   // player closed the game from inside it, it has quit, and answers say "closed": true until the next ["quit"].
   std::string Command(std::string_view json_array);
+  // ["wait", seconds] without the JSON, for callers that run many frames (a benchmark of the game's logic): the
+  // frames run, or the clock alone moves while the game is paused. False for a time out of range.
+  bool Wait(double seconds);
 
   Game* game();
 

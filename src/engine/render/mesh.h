@@ -26,6 +26,8 @@ struct Mesh {
   void AddQuad(const Rect& area, const Rect& uv, Color color);
   // A fan around the first point, which closes on itself when `closed`.
   void AddFan(const std::vector<MeshVertex>& points, bool closed);
+  // The smallest rectangle around every vertex; empty when there is none.
+  Rect Bounds() const;
 };
 
 }  // namespace gh

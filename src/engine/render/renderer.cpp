@@ -170,8 +170,27 @@ struct Renderer::Impl {
     indices.clear();
   }
 
+  // Whether a rectangle in the transform's units falls wholly outside the clip, so that none of its pixels would be
+  // drawn: a row scrolled out of its list, a window slid off the screen. Its triangles are then not sent at all.
+  bool Outside(const Transform2D& transform, const Rect& local, Vec2 nudge = {}) const {
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.Right(), local.y}, Vec2{local.x, local.Top()},
+                        Vec2{local.Right(), local.Top()}}) {
+      Vec2 p = view.ToPixels(transform.Apply(corner)) + nudge;
+      left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y),
+      bottom = std::max(bottom, p.y);
+    }
+    constexpr float kSlack = 2;  // pixels, for the snapping and the smoothed edges
+    const PixelRect& clip = clips.back();
+    return right + kSlack < static_cast<float>(clip.x) || left - kSlack > static_cast<float>(clip.x + clip.width) ||
+           bottom + kSlack < static_cast<float>(clip.y) || top - kSlack > static_cast<float>(clip.y + clip.height);
+  }
+
+  // Pages and glyphs that a drawing needs are made ready before it comes here, also when it is then left out as
+  // outside the clip, so that what is loaded and kept does not depend on where things are scrolled.
   void Submit(SDL_Texture* texture, const Mesh& mesh, const Transform2D& transform, Vec2 nudge = {}) {
     if (clipEmpty || alpha <= 0 || mesh.indices.empty()) return;
+    if (Outside(transform, mesh.Bounds(), nudge)) return;
     if (texture != batchTexture) {
       Flush();
       batchTexture = texture;
@@ -549,18 +568,31 @@ void Renderer::FillRect(const Transform2D& transform, const Rect& rect, Color co
 }
 
 void Renderer::FillRoundedRect(const Transform2D& transform, const Rect& rect, float radius, Color color) {
+  FillRoundedRing(transform, rect, radius, 0, color);
+}
+
+void Renderer::FillRoundedRing(const Transform2D& transform, const Rect& rect, float radius, float width, Color color) {
   Impl& r = *_impl;
   const int call = r.drawCalls++;
   if (r.gathering) {
-    if (r.CoversView(transform, rect, radius, color)) r.cover = call;
+    // A band has a hole: only a whole shape can hide the view.
+    if (width <= 0 && r.CoversView(transform, rect, radius, color)) r.cover = call;
     return;
   }
   float pixelsPerUnit =
       std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c)) * r.view.PixelsPerUnit();
   if (pixelsPerUnit <= 0) return;
+  // The shape's smoothed edge reaches a pixel beyond the rectangle.
+  const float fringe = 1 / pixelsPerUnit;
+  if (r.clipEmpty ||
+      r.Outside(transform, {rect.x - fringe, rect.y - fringe, rect.width + 2 * fringe, rect.height + 2 * fringe}))
+    return;
   int segments = std::clamp(static_cast<int>(std::lround(radius * pixelsPerUnit / 3)) + 2, 2, 16);
   r.scratch.Clear();
-  ShapeMesh::RoundedRect(rect, radius, 1 / pixelsPerUnit, segments, color, r.scratch);
+  if (width > 0)
+    ShapeMesh::RoundedRing(rect, radius, width, 1 / pixelsPerUnit, segments, color, r.scratch);
+  else
+    ShapeMesh::RoundedRect(rect, radius, 1 / pixelsPerUnit, segments, color, r.scratch);
   r.Submit(nullptr, r.scratch, transform);
 }
 

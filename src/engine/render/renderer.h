@@ -83,6 +83,8 @@ class Renderer {
   void DrawSprite(const Transform2D& transform, const SpriteRef& sprite, const SpriteDraw& draw = {});
   void FillRect(const Transform2D& transform, const Rect& rect, Color color);
   void FillRoundedRect(const Transform2D& transform, const Rect& rect, float radius, Color color);
+  // Only the rounded rectangle's outer band, `width` units deep: what shows of it around an opaque face on top.
+  void FillRoundedRing(const Transform2D& transform, const Rect& rect, float radius, float width, Color color);
   // The layout's origin is put at the transform's position; the tint multiplies every glyph's colour.
   void DrawText(const Transform2D& transform, const TextLayout& layout, Color tint = kWhite);
 

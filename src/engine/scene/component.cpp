@@ -16,6 +16,10 @@ Scene& Component::scene() const { return node_->scene(); }
 
 bool Component::IsShown() const { return node_ && node_->IsShown(); }
 
+void Component::OrderChanged() {
+  if (node_) node_->scene().TreeChanged();
+}
+
 void Component::EnableSteps() {
   if (steps_) return;
   steps_ = true;

@@ -20,6 +20,7 @@ Node& Node::AddChild(std::string name) {
   Node& ref = *child;
   ref.parent_ = this;
   children_.push_back(std::move(child));
+  scene_->TreeChanged();
   ref.RefreshShown();
   return ref;
 }
@@ -31,6 +32,7 @@ std::unique_ptr<Node> Node::Detach() {
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  scene_->TreeChanged();
   return self;
 }
 
@@ -40,6 +42,7 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
   std::unique_ptr<Node> self = Detach();
   parent_ = &parent;
   parent.children_.push_back(std::move(self));
+  scene_->TreeChanged();
   InvalidateWorld();
   if (keep_world_position) SetWorldPosition(world);
   RefreshShown();
@@ -62,6 +65,7 @@ void Node::SetSiblingIndex(int index) {
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + index, std::move(self));
+  scene_->TreeChanged();
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -150,11 +154,12 @@ const Affine& Node::World() const {
 
 void Node::SetWorldPosition(Vec2 position) { SetPosition(parent_ ? parent_->WorldToLocal(position) : position); }
 
-void Node::Attach(std::unique_ptr<Component> component) {
+void Node::Attach(std::unique_ptr<Component> component, TypeKey type) {
   Component& ref = *component;
   ref.node_ = this;
+  ref.type_key_ = type;
   components_.push_back(std::move(component));
-  scene_->Register(ref);
+  scene_->Register(ref, type);
 }
 
 void Node::Destroy() {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
 namespace gh {
 
-class Component;
 class Scene;
 
 class Node final : public Object {
@@ -65,14 +65,34 @@ class Node final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), KeyOf<T>());
     return ref;
   }
+  // The component as a T, or null: by its kind bit when T has one, by its key when it is a T itself, else by a cast.
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (kComponentKindOf<T> != 0)
+      return component->kinds() & kComponentKindOf<T> ? static_cast<T*>(component) : nullptr;
+    else if constexpr (std::is_base_of_v<Component, T>)
+      return component->type_key() == KeyOf<T>() ? static_cast<T*>(component) : dynamic_cast<T*>(component);
+    else
+      return dynamic_cast<T*>(component);
+  }
+  // The first component that is a T. Most lookups ask for a component's own type: that one is found by its key, and
+  // only the components before it need a cast.
   template <class T>
   T* Get() const {
-    for (auto& component : components_)
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
-    return nullptr;
+    size_t end = components_.size();
+    if constexpr (kComponentKindOf<T> == 0 && std::is_base_of_v<Component, T>) {
+      for (size_t i = 0; i < end; ++i)
+        if (components_[i]->type_key() == KeyOf<T>()) {
+          end = i;
+          break;
+        }
+    }
+    for (size_t i = 0; i < end; ++i)
+      if (T* found = As<T>(components_[i].get())) return found;
+    return end < components_.size() ? static_cast<T*>(components_[end].get()) : nullptr;
   }
   template <class T>
   T* GetInParents() const {
@@ -84,7 +104,7 @@ class Node final : public Object {
   void GetInChildren(std::vector<T*>& out, bool shown_only = false) const {
     if (shown_only && !IsShown()) return;
     for (auto& component : components_)
-      if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+      if (T* found = As<T>(component.get())) out.push_back(found);
     for (auto& child : children_) child->GetInChildren(out, shown_only);
   }
 
@@ -97,7 +117,7 @@ class Node final : public Object {
 
  private:
   friend class Scene;
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, TypeKey type);
   void RefreshShown();
   void InvalidateWorld();
   std::unique_ptr<Node> Detach();

@@ -27,8 +27,9 @@ Scene* Scene::Current() { return current_scene; }
 Scene::Bind::Bind(Scene& scene) : previous_(current_scene) { current_scene = &scene; }
 Scene::Bind::~Bind() { current_scene = previous_; }
 
-void Scene::Register(Component& component) {
-  registry_[std::type_index(typeid(component))].push_back(&component);
+void Scene::Register(Component& component, TypeKey type) {
+  TreeChanged();
+  registry_[type].push_back(&component);
   if (!started_) return;
   if (in_start_up_) {
     pending_setup_.emplace_back(&component);  // joins the start-up's batch
@@ -44,10 +45,16 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::Unregister(Component& component) {
-  for (auto& [type, list] : registry_) {
+  TreeChanged();
+  auto drop = [&](std::vector<Component*>& list) {
     auto it = std::find(list.begin(), list.end(), &component);
     if (it != list.end()) list.erase(it);
+  };
+  if (!component.registered_as_) {
+    if (auto it = registry_.find(component.type_key_); it != registry_.end()) drop(it->second);
+    return;
   }
+  for (auto& [type, list] : registry_) drop(list);
 }
 
 void Scene::StartUp() {
@@ -88,6 +95,7 @@ void Scene::StartUp() {
 }
 
 void Scene::OnNodeShownChanged(Node& node, bool shown) {
+  TreeChanged();
   if (!started_) return;
   std::vector<Handle<Component>> components;
   for (auto& component : node.components()) components.emplace_back(component.get());

@@ -68,10 +68,16 @@ class Scene {
   bool vsync() const { return vsync_; }
   void set_vsync(bool on) { vsync_ = on; }
 
+  // Bumped whenever what the tree shows, or its order, may have changed: a node added, moved, reordered, shown,
+  // hidden or removed, a component added or removed, a draw depth or modal flag changed. Caches of the shown tree
+  // (the interface's draw list) compare it instead of walking the tree.
+  uint64_t tree_version() const { return tree_version_; }
+  void TreeChanged() { ++tree_version_; }
+
   // The first component of type T in the scene, or null; constant time.
   template <class T>
   T* Find() const {
-    auto it = registry_.find(std::type_index(typeid(T)));
+    auto it = registry_.find(KeyOf<T>());
     if (it == registry_.end()) return nullptr;
     for (Component* component : it->second)
       if (component) return static_cast<T*>(component);
@@ -80,7 +86,8 @@ class Scene {
   // Lets Find<Base>() find a component registered under its own type as well.
   template <class Base>
   void RegisterAs(Component& component) {
-    registry_[std::type_index(typeid(Base))].push_back(&component);
+    registry_[KeyOf<Base>()].push_back(&component);
+    component.registered_as_ = true;
   }
 
   // True the first time it is asked for a type, so that a missing instance is reported once per scene.
@@ -105,7 +112,8 @@ class Scene {
  private:
   friend class Node;
   friend class Component;
-  void Register(Component& component);
+  // Under the type it was added as, which is its own type.
+  void Register(Component& component, TypeKey type);
   void Unregister(Component& component);
   void OnNodeShownChanged(Node& node, bool shown);
   void SetUpPending();
@@ -121,7 +129,8 @@ class Scene {
   int target_frame_rate_ = 60;
   bool vsync_ = true;
   uint64_t frame_count_ = 0;
-  std::unordered_map<std::type_index, std::vector<Component*>> registry_;
+  uint64_t tree_version_ = 0;
+  std::unordered_map<TypeKey, std::vector<Component*>> registry_;
   std::vector<Handle<Component>> steppers_;
   std::vector<Handle<Component>> pending_setup_;
   std::vector<Handle<Component>> pending_start_;

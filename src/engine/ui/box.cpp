@@ -1,6 +1,7 @@
 #include "engine/ui/box.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -17,8 +18,16 @@ void Box::Draw(Renderer& renderer, float group_alpha) const {
   Rect body{face.x, face.y + lip_height, face.width, face.height - lip_height};
   if (outline_width > 0) {
     float w = outline_width;
-    renderer.FillRoundedRect(world, {face.x - w, face.y - w, face.width + 2 * w, face.height + 2 * w}, radius + w,
-                             faded(outline));
+    Rect around{face.x - w, face.y - w, face.width + 2 * w, face.height + 2 * w};
+    // When the face and the lip are opaque and meet without a gap, only the band around them shows of the outline:
+    // drawn two pixels deep under their soft edge, it gives the same pixels as the whole shape, and spares filling
+    // the box once more. SDL's software renderer leaves hairlines between the band's pieces, so it fills it whole.
+    const float scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c)) * renderer.View().PixelsPerUnit();
+    const bool covered = alpha >= 1 && (lip_height <= 0 || (lip.a >= 1 && body.height - lip_height >= 2 * radius));
+    if (covered && scale > 0 && renderer.Accelerated())
+      renderer.FillRoundedRing(world, around, radius + w, w + 2 / scale, faded(outline));
+    else
+      renderer.FillRoundedRect(world, around, radius + w, faded(outline));
   }
   if (lip_height > 0) renderer.FillRoundedRect(world, {face.x, face.y, face.width, body.height}, radius, faded(lip));
   renderer.FillRoundedRect(world, body, radius, faded(colour().WithAlpha(1)));

@@ -11,8 +11,13 @@ namespace gh {
 
 class Panel : public Component, public Tweenable {
  public:
+  Panel() { AddKind(kPanelKind); }
   int depth() const { return depth_; }
-  void SetDepth(int depth) { depth_ = depth; }
+  void SetDepth(int depth) {
+    if (depth_ == depth) return;
+    depth_ = depth;
+    OrderChanged();
+  }
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha; }
   // Alpha times the alpha of every panel above.
@@ -30,7 +35,11 @@ class Panel : public Component, public Tweenable {
   Rect WorldClip(Rect screen) const;
 
   bool modal() const { return modal_; }
-  void SetModal(bool modal) { modal_ = modal; }
+  void SetModal(bool modal) {
+    if (modal_ == modal) return;
+    modal_ = modal;
+    OrderChanged();
+  }
 
   Panel* parent_panel() const;
 
@@ -44,5 +53,8 @@ class Panel : public Component, public Tweenable {
   bool modal_ = false;
   Rect clip_;
 };
+
+template <>
+inline constexpr uint8_t kComponentKindOf<Panel> = kPanelKind;
 
 }  // namespace gh

@@ -10,7 +10,10 @@ class ScrollView : public Widget {
  public:
   enum class Axis : uint8_t { Vertical, Horizontal };
 
-  ScrollView() { SetTakesInput(true); }
+  ScrollView() {
+    SetTakesInput(true);
+    AddKind(kScrollViewKind);
+  }
   void Setup() override;
   void Step(float dt) override;
 
@@ -51,6 +54,9 @@ class ScrollView : public Widget {
   bool dragging_ = false;
   bool frozen_ = false;
 };
+
+template <>
+inline constexpr uint8_t kComponentKindOf<ScrollView> = kScrollViewKind;
 
 // Places its shown children in rows and columns (hidden ones are skipped), optionally sorted by name.
 class Grid : public Component {

@@ -43,29 +43,34 @@ void UiSystem::SetScreen(Rect screen) {
   Invalidate();
 }
 
-void UiSystem::Step(float) { draw_list_valid_ = false; }
-
-void UiSystem::Collect(Node& node, Panel* panel, std::vector<Panel*>& panels,
-                       std::vector<std::vector<Widget*>>& widgets_by_panel) {
+void UiSystem::Collect(Node& node, size_t panel) {
   if (!node.IsShown()) return;
-  if (Panel* own = node.Get<Panel>()) {
-    panel = own;
-    panels.push_back(own);
-    widgets_by_panel.emplace_back();
-  }
   for (auto& component : node.components())
-    if (auto* widget = dynamic_cast<Widget*>(component.get())) {
-      size_t index = panel ? std::find(panels.begin(), panels.end(), panel) - panels.begin() : 0;
-      widgets_by_panel[index].push_back(widget);
+    if (Panel* own = Node::As<Panel>(component.get())) {
+      panel = panels_.size();
+      panels_.push_back(own);
+      if (widgets_by_panel_.size() < panels_.size()) widgets_by_panel_.emplace_back();
+      break;
     }
-  for (auto& child : node.children()) Collect(*child, panel, panels, widgets_by_panel);
+  for (auto& component : node.components())
+    if (Widget* widget = Node::As<Widget>(component.get())) widgets_by_panel_[panel].push_back(widget);
+  for (auto& child : node.children()) Collect(*child, panel);
 }
 
 const std::vector<UiSystem::Entry>& UiSystem::DrawList() {
-  if (draw_list_valid_ && draw_list_frame_ == scene().frame_count()) return draw_list_;
-  std::vector<Panel*> panels{nullptr};  // widgets under no panel belong to the screen itself, drawn first
-  std::vector<std::vector<Widget*>> widgets(1);
-  Collect(scene().root(), nullptr, panels, widgets);
+  // Within a frame the list stays as it was first built, as input and drawing expect; a new frame rebuilds it only
+  // when the tree has changed since.
+  const uint64_t frame = scene().frame_count(), version = scene().tree_version();
+  if (draw_list_valid_ && (draw_list_frame_ == frame || draw_list_tree_version_ == version)) {
+    draw_list_frame_ = frame;
+    return draw_list_;
+  }
+  panels_.assign(1, nullptr);  // widgets under no panel belong to the screen itself, drawn first
+  for (auto& list : widgets_by_panel_) list.clear();
+  if (widgets_by_panel_.empty()) widgets_by_panel_.emplace_back();
+  Collect(scene().root(), 0);
+  const std::vector<Panel*>& panels = panels_;
+  std::vector<std::vector<Widget*>>& widgets = widgets_by_panel_;
   std::vector<size_t> order(panels.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin() + 1, order.end(),
@@ -87,7 +92,8 @@ const std::vector<UiSystem::Entry>& UiSystem::DrawList() {
     }
   }
   draw_list_valid_ = true;
-  draw_list_frame_ = scene().frame_count();
+  draw_list_frame_ = frame;
+  draw_list_tree_version_ = version;
   return draw_list_;
 }
 
@@ -122,8 +128,7 @@ Widget* UiSystem::HitTest(Vec2 position) {
     Widget* widget = it->widget;
     if (it->covered) break;
     if (!widget->takes_input() || !widget->enabled() || !widget->IsShown()) continue;
-    if (it->panel && !it->panel->WorldClip(screen_).Contains(position)) continue;
-    if (widget->Contains(position)) return widget;
+    if (widget->Contains(position) && (!it->panel || it->panel->WorldClip(screen_).Contains(position))) return widget;
   }
   return nullptr;
 }

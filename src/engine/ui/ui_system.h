@@ -44,7 +44,8 @@ class UiSystem : public Component {
   Vec2 pixels() const { return pixels_; }
   void SetPixels(Vec2 pixels) { pixels_ = pixels; }
 
-  // The shown widgets, back to front. Rebuilt on demand, at most once a frame unless the tree changed.
+  // The shown widgets, back to front. Rebuilt on demand when the tree has changed, at most once a frame unless
+  // invalidated.
   const std::vector<Entry>& DrawList();
   void Invalidate() { draw_list_valid_ = false; }
 
@@ -86,9 +87,6 @@ class UiSystem : public Component {
   static constexpr float kDragThreshold = 10;
   static constexpr int kMaxFingers = 10;
 
-  void Step(float dt) override;
-  void Setup() override { EnableSteps(); }
-
  private:
   struct Finger {
     Handle<Widget> widget;
@@ -97,14 +95,17 @@ class UiSystem : public Component {
     bool dragging_scroll = false;
     bool down = false;
   };
-  void Collect(Node& node, Panel* panel, std::vector<Panel*>& panels,
-               std::vector<std::vector<Widget*>>& widgets_by_panel);
+  void Collect(Node& node, size_t panel);
   void CancelFinger(Finger& finger);
 
   Rect screen_ = Rect::Centered({0, 0}, {ScreenShape::kWidth, ScreenShape::kHeight});
   std::vector<Entry> draw_list_;
   uint64_t draw_list_frame_ = ~0ull;
+  uint64_t draw_list_tree_version_ = 0;
   bool draw_list_valid_ = false;
+  // The rebuild's scratch, kept to spare its allocations: the panels met (the screen first) and their widgets.
+  std::vector<Panel*> panels_;
+  std::vector<std::vector<Widget*>> widgets_by_panel_;
   Vec2 pixels_;
   bool screen_set_ = false;  // anchors are applied on the first screen, also the default one
   bool input_enabled_ = true;

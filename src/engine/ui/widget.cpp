@@ -9,7 +9,7 @@
 
 namespace gh {
 
-Widget::Widget() = default;
+Widget::Widget() { AddKind(kWidgetKind); }
 Widget::~Widget() = default;
 
 void Widget::SetSize(Vec2 size) {

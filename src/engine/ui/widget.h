@@ -39,7 +39,11 @@ class Widget : public Component, public Tweenable {
   float alpha() const { return colour_.a; }
   void SetAlpha(float alpha) { colour_.a = alpha; }
   int depth() const { return depth_; }
-  void SetDepth(int depth) { depth_ = depth; }
+  void SetDepth(int depth) {
+    if (depth_ == depth) return;
+    depth_ = depth;
+    OrderChanged();
+  }
 
   // The rectangle in the node's local units, and its four corners' bounding box in world units.
   Rect LocalRect() const;
@@ -89,5 +93,8 @@ class Widget : public Component, public Tweenable {
   Edge anchor_h_ = Edge::None, anchor_v_ = Edge::None;
   Vec2 anchor_offset_;
 };
+
+template <>
+inline constexpr uint8_t kComponentKindOf<Widget> = kWidgetKind;
 
 }  // namespace gh
