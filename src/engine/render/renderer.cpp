@@ -105,9 +105,27 @@ struct Renderer::Impl {
   std::map<std::string, int, std::less<>> atlasIds;
   std::set<std::string, std::less<>> reported;
 
+  // The frame's drawing is held until it is sent (EndFrame, a capture, a glyph cache about to be emptied), so that
+  // what an opaque fill drawn later hides wholly is left out: the room behind a full-screen panel costs no fill.
+  // Each piece is one draw call's triangles, with the pixels it can touch cut to its clip.
+  struct Piece {
+    SDL_Texture* texture;
+    int clip;  // into frameClips
+    size_t firstIndex, indexCount;
+    float left, top, right, bottom;
+  };
+  // Whole pixels that an opaque fill paints over completely, hiding the pieces before `piece`.
+  struct Cover {
+    size_t piece;
+    int left, top, right, bottom;
+  };
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  SDL_Texture* batchTexture = nullptr;
+  std::vector<Piece> pieces;
+  std::vector<Cover> covers;
+  std::vector<PixelRect> frameClips;  // the clips the held pieces were drawn under
+  std::vector<int> batch;             // the indices of one SDL call
+  int sentClip = -1;                  // the clip SDL has, of frameClips
   std::vector<PixelRect> clips;
   bool clipEmpty = false;
   std::vector<float> alphas;
@@ -160,19 +178,59 @@ struct Renderer::Impl {
     }
   }
 
-  void Flush() {
-    if (indices.empty()) return;
-    SDL_RenderGeometry(sdl, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    ++stats.batches;
-    stats.triangles += static_cast<int>(indices.size() / 3);
-    vertices.clear();
-    indices.clear();
+  bool Hidden(const Piece& piece, size_t index) const {
+    for (const Cover& cover : covers)
+      if (cover.piece > index && piece.left >= static_cast<float>(cover.left) &&
+          piece.right <= static_cast<float>(cover.right) && piece.top >= static_cast<float>(cover.top) &&
+          piece.bottom <= static_cast<float>(cover.bottom))
+        return true;
+    return false;
   }
 
-  // Whether a rectangle in the transform's units falls wholly outside the clip, so that none of its pixels would be
-  // drawn: a row scrolled out of its list, a window slid off the screen. Its triangles are then not sent at all.
-  bool Outside(const Transform2D& transform, const Rect& local, Vec2 nudge = {}) const {
+  void SendBatch(SDL_Texture* texture) {
+    if (batch.empty()) return;
+    SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), batch.data(),
+                       static_cast<int>(batch.size()));
+    ++stats.batches;
+    stats.triangles += static_cast<int>(batch.size() / 3);
+    batch.clear();
+  }
+
+  // Sends the held pieces that nothing later hides, consecutive ones of one texture and clip as one call.
+  void Flush() {
+    if (pieces.empty()) return;
+    SDL_Texture* texture = nullptr;
+    int clip = sentClip;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      if (Hidden(piece, i)) continue;
+      if (piece.texture != texture || piece.clip != clip) {
+        SendBatch(texture);
+        texture = piece.texture;
+        if (piece.clip != clip) {
+          clip = piece.clip;
+          const PixelRect& area = frameClips[static_cast<size_t>(clip)];
+          SDL_Rect rect{area.x, area.y, std::max(area.width, 0), std::max(area.height, 0)};
+          SDL_RenderSetClipRect(sdl, &rect);
+        }
+      }
+      batch.insert(batch.end(), indices.begin() + static_cast<std::ptrdiff_t>(piece.firstIndex),
+                   indices.begin() + static_cast<std::ptrdiff_t>(piece.firstIndex + piece.indexCount));
+    }
+    SendBatch(texture);
+    vertices.clear();
+    indices.clear();
+    pieces.clear();
+    covers.clear();
+    // The clip in force is the first of those to come.
+    frameClips.assign(1, clips.back());
+    sentClip = -1;
+  }
+
+  // The pixels a rectangle in the transform's units can touch, cut to the clip; empty when it falls wholly outside,
+  // so that none of its pixels would be drawn: a row scrolled out of its list, a window slid off the screen. Its
+  // triangles are then not sent at all.
+  std::optional<Piece> Touches(const Transform2D& transform, const Rect& local, Vec2 nudge = {}) const {
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
     for (Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.Right(), local.y}, Vec2{local.x, local.Top()},
                         Vec2{local.Right(), local.Top()}}) {
@@ -182,19 +240,53 @@ struct Renderer::Impl {
     }
     constexpr float kSlack = 2;  // pixels, for the snapping and the smoothed edges
     const PixelRect& clip = clips.back();
-    return right + kSlack < static_cast<float>(clip.x) || left - kSlack > static_cast<float>(clip.x + clip.width) ||
-           bottom + kSlack < static_cast<float>(clip.y) || top - kSlack > static_cast<float>(clip.y + clip.height);
+    Piece piece{nullptr,
+                0,
+                0,
+                0,
+                std::max(left - kSlack, static_cast<float>(clip.x)),
+                std::max(top - kSlack, static_cast<float>(clip.y)),
+                std::min(right + kSlack, static_cast<float>(clip.x + clip.width)),
+                std::min(bottom + kSlack, static_cast<float>(clip.y + clip.height))};
+    if (piece.left > piece.right || piece.top > piece.bottom) return std::nullopt;
+    return piece;
   }
+  bool Outside(const Transform2D& transform, const Rect& local, Vec2 nudge = {}) const {
+    return !Touches(transform, local, nudge);
+  }
+
+  // An opaque fill, upright and unfaded, hides what was drawn before it inside its solid part: the whole pixels
+  // within the rectangle less its rounded corners, kept a pixel clear of its smoothed edge.
+  void NoteCover(const Transform2D& transform, const Rect& rect, float radius, Color color) {
+    if (color.a < 1 || alpha < 1 || pieces.empty() || !transform.IsAxisAligned()) return;
+    auto add = [&](Rect solid) {
+      const Vec2 a = view.ToPixels(transform.Apply({solid.x, solid.y}));
+      const Vec2 b = view.ToPixels(transform.Apply({solid.Right(), solid.Top()}));
+      const PixelRect& clip = clips.back();
+      Cover cover{pieces.size() - 1, std::max(clip.x, static_cast<int>(std::ceil(std::min(a.x, b.x))) + 1),
+                  std::max(clip.y, static_cast<int>(std::ceil(std::min(a.y, b.y))) + 1),
+                  std::min(clip.x + clip.width, static_cast<int>(std::floor(std::max(a.x, b.x))) - 1),
+                  std::min(clip.y + clip.height, static_cast<int>(std::floor(std::max(a.y, b.y))) - 1)};
+      if (cover.right - cover.left >= kCoverPixels && cover.bottom - cover.top >= kCoverPixels) covers.push_back(cover);
+    };
+    radius = std::clamp(radius, 0.f, std::min(rect.width, rect.height) / 2);
+    add({rect.x, rect.y + radius, rect.width, rect.height - 2 * radius});
+    if (radius > 0) add({rect.x + radius, rect.y, rect.width - 2 * radius, rect.height});
+  }
+  // Smaller fills are not worth looking through for what they hide.
+  static constexpr int kCoverPixels = 16;
 
   // Pages and glyphs that a drawing needs are made ready before it comes here, also when it is then left out as
   // outside the clip, so that what is loaded and kept does not depend on where things are scrolled.
   void Submit(SDL_Texture* texture, const Mesh& mesh, const Transform2D& transform, Vec2 nudge = {}) {
     if (clipEmpty || alpha <= 0 || mesh.indices.empty()) return;
-    if (Outside(transform, mesh.Bounds(), nudge)) return;
-    if (texture != batchTexture) {
-      Flush();
-      batchTexture = texture;
-    }
+    std::optional<Piece> piece = Touches(transform, mesh.Bounds(), nudge);
+    if (!piece) return;
+    piece->texture = texture;
+    piece->clip = static_cast<int>(frameClips.size()) - 1;
+    piece->firstIndex = indices.size();
+    piece->indexCount = mesh.indices.size();
+    pieces.push_back(*piece);
     int base = static_cast<int>(vertices.size());
     // The software rasteriser can leave a hairline between pieces that meet at a fraction of a pixel (the cells of
     // a nine-slice): upright pictures put their corners on whole pixels, so neighbours share their edges exactly.
@@ -228,11 +320,9 @@ struct Renderer::Impl {
   }
 
   void ApplyClip() {
-    Flush();
     const PixelRect& top = clips.back();
     clipEmpty = top.width <= 0 || top.height <= 0;
-    SDL_Rect area{top.x, top.y, std::max(top.width, 0), std::max(top.height, 0)};
-    SDL_RenderSetClipRect(sdl, &area);
+    frameClips.push_back(top);
   }
 
   // The page's texture, loaded now when it is not yet (or taken from the thread that made it ready).
@@ -507,6 +597,12 @@ void Renderer::BeginFrame(Color clear) {
   r.alphas.clear();
   r.alpha = 1;
   r.clips.assign(1, r.view.Viewport());
+  r.pieces.clear();
+  r.covers.clear();
+  r.vertices.clear();
+  r.indices.clear();
+  r.frameClips.clear();
+  r.sentClip = -1;
   SDL_RenderSetClipRect(r.sdl, nullptr);
   SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
   SDL_RenderClear(r.sdl);
@@ -593,7 +689,9 @@ void Renderer::FillRoundedRing(const Transform2D& transform, const Rect& rect, f
     ShapeMesh::RoundedRing(rect, radius, width, 1 / pixelsPerUnit, segments, color, r.scratch);
   else
     ShapeMesh::RoundedRect(rect, radius, 1 / pixelsPerUnit, segments, color, r.scratch);
+  const size_t before = r.pieces.size();
   r.Submit(nullptr, r.scratch, transform);
+  if (width <= 0 && r.pieces.size() > before) r.NoteCover(transform, rect, radius, color);
 }
 
 void Renderer::DrawText(const Transform2D& transform, const TextLayout& layout, Color tint) {
