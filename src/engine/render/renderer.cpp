@@ -38,7 +38,35 @@ struct Atlas {
   AtlasDef def;
   std::unordered_map<std::string, size_t> byName;
   std::vector<Page> pages;
+  // For each sprite, once its page is loaded: whether the middle of it (all of a plain one, the stretching cell of a
+  // nine-slice) is opaque together with the texels around it that smoothing reads.
+  std::vector<bool> solid;
 };
+
+// Whether the sprite's middle, in the page image as uploaded, is wholly opaque.
+bool SolidMiddle(const SpriteDef& sprite, Vec2 filePixels, const Image& image) {
+  if (sprite.size.x <= 0 || sprite.size.y <= 0 || filePixels.x <= 0 || filePixels.y <= 0) return false;
+  const float fx = static_cast<float>(image.width) / filePixels.x, fy = static_cast<float>(image.height) / filePixels.y;
+  const float perUnitX = static_cast<float>(sprite.width) / sprite.size.x * fx,
+              perUnitY = static_cast<float>(sprite.height) / sprite.size.y * fy;
+  // The page's rows run down, the borders' top and bottom up.
+  const float x0 = static_cast<float>(sprite.x) * fx, x1 = static_cast<float>(sprite.x + sprite.width) * fx;
+  const float y0 = static_cast<float>(sprite.y) * fy, y1 = static_cast<float>(sprite.y + sprite.height) * fy;
+  const int left =
+      std::max(static_cast<int>(std::floor(x0 + sprite.slices.left * perUnitX)) - 1, static_cast<int>(std::floor(x0)));
+  const int right =
+      std::min(static_cast<int>(std::ceil(x1 - sprite.slices.right * perUnitX)) + 1, static_cast<int>(std::ceil(x1)));
+  const int top =
+      std::max(static_cast<int>(std::floor(y0 + sprite.slices.top * perUnitY)) - 1, static_cast<int>(std::floor(y0)));
+  const int bottom =
+      std::min(static_cast<int>(std::ceil(y1 - sprite.slices.bottom * perUnitY)) + 1, static_cast<int>(std::ceil(y1)));
+  if (left < 0 || top < 0 || right > image.width || bottom > image.height || left >= right || top >= bottom)
+    return false;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (image.At(x, y)[3] != 255) return false;
+  return true;
+}
 
 // A page's picture made ready for its texture: read, and resized to the target's scale. It touches nothing shared,
 // so that several pages are made side by side.
@@ -187,6 +215,45 @@ struct Renderer::Impl {
     return false;
   }
 
+  // A large piece that a later cover hides in good part is sent on its own, clipped in turn to each of the bands
+  // around that cover: the pixels it draws are exactly those it drew before, less those the cover paints over.
+  bool SendAround(const Piece& piece, size_t index, SDL_Texture* pending) {
+    constexpr int kSavedPixels = 65536;
+    const PixelRect& area = frameClips[static_cast<size_t>(piece.clip)];
+    const int left = std::max(area.x, static_cast<int>(std::floor(piece.left)));
+    const int top = std::max(area.y, static_cast<int>(std::floor(piece.top)));
+    const int right = std::min(area.x + area.width, static_cast<int>(std::ceil(piece.right)));
+    const int bottom = std::min(area.y + area.height, static_cast<int>(std::ceil(piece.bottom)));
+    const Cover* best = nullptr;
+    int saved = kSavedPixels;
+    for (const Cover& cover : covers) {
+      if (cover.piece <= index) continue;
+      const int overlap = std::max(0, std::min(right, cover.right) - std::max(left, cover.left)) *
+                          std::max(0, std::min(bottom, cover.bottom) - std::max(top, cover.top));
+      if (overlap > saved) best = &cover, saved = overlap;
+    }
+    if (!best) return false;
+    SendBatch(pending);
+    batch.assign(indices.begin() + static_cast<std::ptrdiff_t>(piece.firstIndex),
+                 indices.begin() + static_cast<std::ptrdiff_t>(piece.firstIndex + piece.indexCount));
+    const int innerTop = std::max(top, best->top), innerBottom = std::min(bottom, best->bottom);
+    const SDL_Rect bands[4] = {
+        {left, top, right - left, innerTop - top},
+        {left, innerBottom, right - left, bottom - innerBottom},
+        {left, innerTop, std::max(left, best->left) - left, innerBottom - innerTop},
+        {std::min(right, best->right), innerTop, right - std::min(right, best->right), innerBottom - innerTop}};
+    for (const SDL_Rect& band : bands) {
+      if (band.w <= 0 || band.h <= 0) continue;
+      SDL_RenderSetClipRect(sdl, &band);
+      SDL_RenderGeometry(sdl, piece.texture, vertices.data(), static_cast<int>(vertices.size()), batch.data(),
+                         static_cast<int>(batch.size()));
+      ++stats.batches;
+      stats.triangles += static_cast<int>(batch.size() / 3);
+    }
+    batch.clear();
+    return true;
+  }
+
   void SendBatch(SDL_Texture* texture) {
     if (batch.empty()) return;
     SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), batch.data(),
@@ -204,6 +271,11 @@ struct Renderer::Impl {
     for (size_t i = 0; i < pieces.size(); ++i) {
       const Piece& piece = pieces[i];
       if (Hidden(piece, i)) continue;
+      if (accelerated && SendAround(piece, i, texture)) {
+        texture = nullptr;
+        clip = -1;
+        continue;
+      }
       if (piece.texture != texture || piece.clip != clip) {
         SendBatch(texture);
         texture = piece.texture;
@@ -259,19 +331,42 @@ struct Renderer::Impl {
   // within the rectangle less its rounded corners, kept a pixel clear of its smoothed edge.
   void NoteCover(const Transform2D& transform, const Rect& rect, float radius, Color color) {
     if (color.a < 1 || alpha < 1 || pieces.empty() || !transform.IsAxisAligned()) return;
-    auto add = [&](Rect solid) {
-      const Vec2 a = view.ToPixels(transform.Apply({solid.x, solid.y}));
-      const Vec2 b = view.ToPixels(transform.Apply({solid.Right(), solid.Top()}));
-      const PixelRect& clip = clips.back();
-      Cover cover{pieces.size() - 1, std::max(clip.x, static_cast<int>(std::ceil(std::min(a.x, b.x))) + 1),
-                  std::max(clip.y, static_cast<int>(std::ceil(std::min(a.y, b.y))) + 1),
-                  std::min(clip.x + clip.width, static_cast<int>(std::floor(std::max(a.x, b.x))) - 1),
-                  std::min(clip.y + clip.height, static_cast<int>(std::floor(std::max(a.y, b.y))) - 1)};
-      if (cover.right - cover.left >= kCoverPixels && cover.bottom - cover.top >= kCoverPixels) covers.push_back(cover);
-    };
     radius = std::clamp(radius, 0.f, std::min(rect.width, rect.height) / 2);
-    add({rect.x, rect.y + radius, rect.width, rect.height - 2 * radius});
-    if (radius > 0) add({rect.x + radius, rect.y, rect.width - 2 * radius, rect.height});
+    AddCover(transform, {rect.x, rect.y + radius, rect.width, rect.height - 2 * radius}, 1);
+    if (radius > 0) AddCover(transform, {rect.x + radius, rect.y, rect.width - 2 * radius, rect.height}, 1);
+  }
+
+  // The last piece covers the whole pixels of `solid` (in the transform's units) that lie `inset` pixels inside it.
+  void AddCover(const Transform2D& transform, const Rect& solid, float inset) {
+    const Vec2 a = view.ToPixels(transform.Apply({solid.x, solid.y}));
+    const Vec2 b = view.ToPixels(transform.Apply({solid.Right(), solid.Top()}));
+    const PixelRect& clip = clips.back();
+    Cover cover{pieces.size() - 1, std::max(clip.x, static_cast<int>(std::ceil(std::min(a.x, b.x) + inset))),
+                std::max(clip.y, static_cast<int>(std::ceil(std::min(a.y, b.y) + inset))),
+                std::min(clip.x + clip.width, static_cast<int>(std::floor(std::max(a.x, b.x) - inset))),
+                std::min(clip.y + clip.height, static_cast<int>(std::floor(std::max(a.y, b.y) - inset)))};
+    if (cover.right - cover.left >= kCoverPixels && cover.bottom - cover.top >= kCoverPixels) covers.push_back(cover);
+  }
+
+  // An upright, unfaded, untinted sprite whose middle is opaque hides what lies under that middle. Where the middle
+  // reaches the sprite's own edge, smoothing there reads texels beyond it: the cover keeps a texel's width clear.
+  void NoteSpriteCover(const Transform2D& transform, const Atlas& atlas, const SpriteRef& sprite,
+                       const SpriteDraw& draw) {
+    const SpriteDef& def = *sprite.Def();
+    const size_t index = static_cast<size_t>(&def - atlas.def.sprites.data());
+    if (index >= atlas.solid.size() || !atlas.solid[index]) return;
+    if (draw.color.a < 1 || alpha < 1 || pieces.empty() || !transform.IsAxisAligned() || draw.flipX || draw.flipY)
+      return;
+    std::optional<Rect> middle = SpriteMesh::Middle(def, draw);
+    if (!middle) return;
+    const bool bordered = draw.mode == SpriteMode::Sliced && def.slices.left > 0 && def.slices.right > 0 &&
+                          def.slices.top > 0 && def.slices.bottom > 0;
+    const float pixelsPerUnit =
+        std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c)) * view.PixelsPerUnit();
+    const Vec2 size = draw.size.x > 0 || draw.size.y > 0 ? draw.size : def.size;
+    const float texels = static_cast<float>(std::min(def.width, def.height)) * PageScale();
+    const float pixelsPerTexel = texels > 0 ? std::max(size.x, size.y) * pixelsPerUnit / texels : 1e9f;
+    AddCover(transform, *middle, bordered ? 1 : pixelsPerTexel + 1);
   }
   // Smaller fills are not worth looking through for what they hide.
   static constexpr int kCoverPixels = 16;
@@ -355,6 +450,9 @@ struct Renderer::Impl {
     const Image& image = prepared.image;
     if (prepared.error.empty()) {
       page.pixels = prepared.filePixels;
+      atlas.solid.resize(atlas.def.sprites.size());
+      for (size_t i = 0; i < atlas.def.sprites.size(); ++i)
+        if (atlas.def.sprites[i].page == index) atlas.solid[i] = SolidMiddle(atlas.def.sprites[i], page.pixels, image);
       page.texture =
           SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
       if (page.texture) {
@@ -656,7 +754,9 @@ void Renderer::DrawSprite(const Transform2D& transform, const SpriteRef& sprite,
   if (!texture) return;
   r.scratch.Clear();
   SpriteMesh::Build(*sprite.Def(), atlas.pages[static_cast<size_t>(sprite.Def()->page)].pixels, draw, r.scratch);
+  const size_t before = r.pieces.size();
   r.Submit(texture, r.scratch, transform);
+  if (r.pieces.size() > before) r.NoteSpriteCover(transform, atlas, sprite, draw);
 }
 
 void Renderer::FillRect(const Transform2D& transform, const Rect& rect, Color color) {
