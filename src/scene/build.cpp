@@ -93,6 +93,19 @@ Box& AddBox(Node& parent, std::string name, const BoxSpec& spec) {
   return box;
 }
 
+Box& AddRibbon(Node& parent, std::string name, Vec2 at, Vec2 size) {
+  return AddBox(parent, std::move(name),
+                {.at = at,
+                 .size = size,
+                 .colour = theme::kBlue,
+                 .radius = 20,
+                 .outline = theme::kOutline,
+                 .lip = theme::kBlueLip,
+                 .lip_height = 5,
+                 .highlight = 0.2f,
+                 .depth = 2});
+}
+
 Button& AddButton(Node& parent, std::string name, const ButtonSpec& spec) {
   Node& node = parent.AddChild(std::move(name));
   node.SetPosition(spec.at);

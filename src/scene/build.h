@@ -61,6 +61,9 @@ struct BoxSpec {
 };
 Box& AddBox(Node& parent, std::string name, const BoxSpec& spec);
 
+// The blue band behind a window's title, drawn over the window's face (depth 2; the title goes above it).
+Box& AddRibbon(Node& parent, std::string name, Vec2 at, Vec2 size);
+
 struct ButtonSpec {
   Vec2 at;
   Vec2 size{200, theme::kButtonHeight};

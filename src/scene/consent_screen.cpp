@@ -15,16 +15,7 @@ GDPRAccept& BuildConsentScreen(Node& ui, Node* disclaimer) {
   gate.termsWindow = &card;
   gate.bitcoinDisclaimer = disclaimer;
 
-  AddBox(card, "Ribbon",
-         {.at = {0, 236},
-          .size = {360, 64},
-          .colour = theme::kBlue,
-          .radius = 20,
-          .outline = theme::kOutline,
-          .lip = theme::kBlueLip,
-          .lip_height = 5,
-          .highlight = 0.2f,
-          .depth = 2});
+  AddRibbon(card, "Ribbon", {0, 236}, {360, 64});
   AddLabel(card, "Title",
            {.at = {0, 238}, .size = {320, 48}, .text = "Before we dig in", .style = theme::kTitle, .depth = 3});
   AddSprite(card, "Coin", {.at = {0, 150}, .sprite = "Coin", .size = {96, 96}, .depth = 2});

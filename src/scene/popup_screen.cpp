@@ -210,15 +210,7 @@ void BuildBundle(Node& window, PopupWindow& popup) {
 
 // The band behind a window's title, over the window's top edge.
 Box& AddTitleRibbon(Node& parent, std::string name) {
-  Box& ribbon = AddBox(parent, std::move(name),
-                       {.size = {320, 60},
-                        .colour = theme::kBlue,
-                        .radius = 20,
-                        .outline = theme::kOutline,
-                        .lip = theme::kBlueLip,
-                        .lip_height = 5,
-                        .highlight = 0.2f,
-                        .depth = 2});
+  Box& ribbon = AddRibbon(parent, std::move(name), {}, {320, 60});
   ribbon.AnchorTo(Edge::Centre, 0, Edge::Top, 22);
   return ribbon;
 }

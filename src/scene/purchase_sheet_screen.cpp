@@ -14,16 +14,7 @@ LocalStore& BuildPurchaseSheetScreen(Node& ui) {
   LocalStore& store = root.Add<LocalStore>();
   Node& card = AddWindow(root, "PurchaseSheet", {.size = {468, 470}, .colour = theme::kParchment, .depth = kDepth});
   store.panel = card.parent();
-  AddBox(card, "Ribbon",
-         {.at = {0, 196},
-          .size = {380, 64},
-          .colour = theme::kBlue,
-          .radius = 20,
-          .outline = theme::kOutline,
-          .lip = theme::kBlueLip,
-          .lip_height = 5,
-          .highlight = 0.2f,
-          .depth = 2});
+  AddRibbon(card, "Ribbon", {0, 196}, {380, 64});
   store.lblTitle =
       &AddLabel(card, "PurchaseTitle",
                 {.at = {0, 198}, .size = {340, 46}, .text = "CONFIRM PURCHASE", .style = theme::kTitle, .depth = 3});
