@@ -38,7 +38,35 @@ struct Atlas {
   AtlasDef def;
   std::unordered_map<std::string, size_t> byName;
   std::vector<Page> pages;
+  // For each sprite, once its page is loaded: whether the middle of it (all of a plain one, the stretching cell of a
+  // nine-slice) is opaque together with the texels around it that smoothing reads.
+  std::vector<bool> solid;
 };
+
+// Whether the sprite's middle, in the page image as uploaded, is wholly opaque.
+bool SolidMiddle(const SpriteDef& sprite, Vec2 filePixels, const Image& image) {
+  if (sprite.size.x <= 0 || sprite.size.y <= 0 || filePixels.x <= 0 || filePixels.y <= 0) return false;
+  const float fx = static_cast<float>(image.width) / filePixels.x, fy = static_cast<float>(image.height) / filePixels.y;
+  const float perUnitX = static_cast<float>(sprite.width) / sprite.size.x * fx,
+              perUnitY = static_cast<float>(sprite.height) / sprite.size.y * fy;
+  // The page's rows run down, the borders' top and bottom up.
+  const float x0 = static_cast<float>(sprite.x) * fx, x1 = static_cast<float>(sprite.x + sprite.width) * fx;
+  const float y0 = static_cast<float>(sprite.y) * fy, y1 = static_cast<float>(sprite.y + sprite.height) * fy;
+  const int left =
+      std::max(static_cast<int>(std::floor(x0 + sprite.slices.left * perUnitX)) - 1, static_cast<int>(std::floor(x0)));
+  const int right =
+      std::min(static_cast<int>(std::ceil(x1 - sprite.slices.right * perUnitX)) + 1, static_cast<int>(std::ceil(x1)));
+  const int top =
+      std::max(static_cast<int>(std::floor(y0 + sprite.slices.top * perUnitY)) - 1, static_cast<int>(std::floor(y0)));
+  const int bottom =
+      std::min(static_cast<int>(std::ceil(y1 - sprite.slices.bottom * perUnitY)) + 1, static_cast<int>(std::ceil(y1)));
+  if (left < 0 || top < 0 || right > image.width || bottom > image.height || left >= right || top >= bottom)
+    return false;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (image.At(x, y)[3] != 255) return false;
+  return true;
+}
 
 // A page's picture made ready for its texture: read, and resized to the target's scale. It touches nothing shared,
 // so that several pages are made side by side.
@@ -105,9 +133,27 @@ struct Renderer::Impl {
   std::map<std::string, int, std::less<>> atlasIds;
   std::set<std::string, std::less<>> reported;
 
+  // The frame's drawing is held until it is sent (EndFrame, a capture, a glyph cache about to be emptied), so that
+  // what an opaque fill drawn later hides wholly is left out: the room behind a full-screen panel costs no fill.
+  // Each piece is one draw call's triangles, with the pixels it can touch cut to its clip.
+  struct Piece {
+    SDL_Texture* texture;
+    int clip;  // into frameClips
+    size_t firstIndex, indexCount;
+    float left, top, right, bottom;
+  };
+  // Whole pixels that an opaque fill paints over completely, hiding the pieces before `piece`.
+  struct Cover {
+    size_t piece;
+    int left, top, right, bottom;
+  };
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  SDL_Texture* batchTexture = nullptr;
+  std::vector<Piece> pieces;
+  std::vector<Cover> covers;
+  std::vector<PixelRect> frameClips;  // the clips the held pieces were drawn under
+  std::vector<int> batch;             // the indices of one SDL call
+  int sentClip = -1;                  // the clip SDL has, of frameClips
   std::vector<PixelRect> clips;
   bool clipEmpty = false;
   std::vector<float> alphas;
@@ -160,19 +206,103 @@ struct Renderer::Impl {
     }
   }
 
-  void Flush() {
-    if (indices.empty()) return;
-    SDL_RenderGeometry(sdl, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    ++stats.batches;
-    stats.triangles += static_cast<int>(indices.size() / 3);
-    vertices.clear();
-    indices.clear();
+  bool Hidden(const Piece& piece, size_t index) const {
+    for (const Cover& cover : covers)
+      if (cover.piece > index && piece.left >= static_cast<float>(cover.left) &&
+          piece.right <= static_cast<float>(cover.right) && piece.top >= static_cast<float>(cover.top) &&
+          piece.bottom <= static_cast<float>(cover.bottom))
+        return true;
+    return false;
   }
 
-  // Whether a rectangle in the transform's units falls wholly outside the clip, so that none of its pixels would be
-  // drawn: a row scrolled out of its list, a window slid off the screen. Its triangles are then not sent at all.
-  bool Outside(const Transform2D& transform, const Rect& local, Vec2 nudge = {}) const {
+  // A large piece that a later cover hides in good part is sent on its own, clipped in turn to each of the bands
+  // around that cover: the pixels it draws are exactly those it drew before, less those the cover paints over.
+  bool SendAround(const Piece& piece, size_t index, SDL_Texture* pending) {
+    constexpr int kSavedPixels = 65536;
+    const PixelRect& area = frameClips[static_cast<size_t>(piece.clip)];
+    const int left = std::max(area.x, static_cast<int>(std::floor(piece.left)));
+    const int top = std::max(area.y, static_cast<int>(std::floor(piece.top)));
+    const int right = std::min(area.x + area.width, static_cast<int>(std::ceil(piece.right)));
+    const int bottom = std::min(area.y + area.height, static_cast<int>(std::ceil(piece.bottom)));
+    const Cover* best = nullptr;
+    int saved = kSavedPixels;
+    for (const Cover& cover : covers) {
+      if (cover.piece <= index) continue;
+      const int overlap = std::max(0, std::min(right, cover.right) - std::max(left, cover.left)) *
+                          std::max(0, std::min(bottom, cover.bottom) - std::max(top, cover.top));
+      if (overlap > saved) best = &cover, saved = overlap;
+    }
+    if (!best) return false;
+    SendBatch(pending);
+    batch.assign(indices.begin() + static_cast<std::ptrdiff_t>(piece.firstIndex),
+                 indices.begin() + static_cast<std::ptrdiff_t>(piece.firstIndex + piece.indexCount));
+    const int innerTop = std::max(top, best->top), innerBottom = std::min(bottom, best->bottom);
+    const SDL_Rect bands[4] = {
+        {left, top, right - left, innerTop - top},
+        {left, innerBottom, right - left, bottom - innerBottom},
+        {left, innerTop, std::max(left, best->left) - left, innerBottom - innerTop},
+        {std::min(right, best->right), innerTop, right - std::min(right, best->right), innerBottom - innerTop}};
+    for (const SDL_Rect& band : bands) {
+      if (band.w <= 0 || band.h <= 0) continue;
+      SDL_RenderSetClipRect(sdl, &band);
+      SDL_RenderGeometry(sdl, piece.texture, vertices.data(), static_cast<int>(vertices.size()), batch.data(),
+                         static_cast<int>(batch.size()));
+      ++stats.batches;
+      stats.triangles += static_cast<int>(batch.size() / 3);
+    }
+    batch.clear();
+    return true;
+  }
+
+  void SendBatch(SDL_Texture* texture) {
+    if (batch.empty()) return;
+    SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), batch.data(),
+                       static_cast<int>(batch.size()));
+    ++stats.batches;
+    stats.triangles += static_cast<int>(batch.size() / 3);
+    batch.clear();
+  }
+
+  // Sends the held pieces that nothing later hides, consecutive ones of one texture and clip as one call.
+  void Flush() {
+    if (pieces.empty()) return;
+    SDL_Texture* texture = nullptr;
+    int clip = sentClip;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      if (Hidden(piece, i)) continue;
+      if (accelerated && SendAround(piece, i, texture)) {
+        texture = nullptr;
+        clip = -1;
+        continue;
+      }
+      if (piece.texture != texture || piece.clip != clip) {
+        SendBatch(texture);
+        texture = piece.texture;
+        if (piece.clip != clip) {
+          clip = piece.clip;
+          const PixelRect& area = frameClips[static_cast<size_t>(clip)];
+          SDL_Rect rect{area.x, area.y, std::max(area.width, 0), std::max(area.height, 0)};
+          SDL_RenderSetClipRect(sdl, &rect);
+        }
+      }
+      batch.insert(batch.end(), indices.begin() + static_cast<std::ptrdiff_t>(piece.firstIndex),
+                   indices.begin() + static_cast<std::ptrdiff_t>(piece.firstIndex + piece.indexCount));
+    }
+    SendBatch(texture);
+    vertices.clear();
+    indices.clear();
+    pieces.clear();
+    covers.clear();
+    // The clip in force is the first of those to come.
+    frameClips.assign(1, clips.back());
+    sentClip = -1;
+  }
+
+  // The pixels a rectangle in the transform's units can touch, cut to the clip; empty when it falls wholly outside,
+  // so that none of its pixels would be drawn: a row scrolled out of its list, a window slid off the screen. Its
+  // triangles are then not sent at all.
+  std::optional<Piece> Touches(const Transform2D& transform, const Rect& local, Vec2 nudge = {}) const {
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
     for (Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.Right(), local.y}, Vec2{local.x, local.Top()},
                         Vec2{local.Right(), local.Top()}}) {
@@ -182,19 +312,76 @@ struct Renderer::Impl {
     }
     constexpr float kSlack = 2;  // pixels, for the snapping and the smoothed edges
     const PixelRect& clip = clips.back();
-    return right + kSlack < static_cast<float>(clip.x) || left - kSlack > static_cast<float>(clip.x + clip.width) ||
-           bottom + kSlack < static_cast<float>(clip.y) || top - kSlack > static_cast<float>(clip.y + clip.height);
+    Piece piece{nullptr,
+                0,
+                0,
+                0,
+                std::max(left - kSlack, static_cast<float>(clip.x)),
+                std::max(top - kSlack, static_cast<float>(clip.y)),
+                std::min(right + kSlack, static_cast<float>(clip.x + clip.width)),
+                std::min(bottom + kSlack, static_cast<float>(clip.y + clip.height))};
+    if (piece.left > piece.right || piece.top > piece.bottom) return std::nullopt;
+    return piece;
   }
+  bool Outside(const Transform2D& transform, const Rect& local, Vec2 nudge = {}) const {
+    return !Touches(transform, local, nudge);
+  }
+
+  // An opaque fill, upright and unfaded, hides what was drawn before it inside its solid part: the whole pixels
+  // within the rectangle less its rounded corners, kept a pixel clear of its smoothed edge.
+  void NoteCover(const Transform2D& transform, const Rect& rect, float radius, Color color) {
+    if (color.a < 1 || alpha < 1 || pieces.empty() || !transform.IsAxisAligned()) return;
+    radius = std::clamp(radius, 0.f, std::min(rect.width, rect.height) / 2);
+    AddCover(transform, {rect.x, rect.y + radius, rect.width, rect.height - 2 * radius}, 1);
+    if (radius > 0) AddCover(transform, {rect.x + radius, rect.y, rect.width - 2 * radius, rect.height}, 1);
+  }
+
+  // The last piece covers the whole pixels of `solid` (in the transform's units) that lie `inset` pixels inside it.
+  void AddCover(const Transform2D& transform, const Rect& solid, float inset) {
+    const Vec2 a = view.ToPixels(transform.Apply({solid.x, solid.y}));
+    const Vec2 b = view.ToPixels(transform.Apply({solid.Right(), solid.Top()}));
+    const PixelRect& clip = clips.back();
+    Cover cover{pieces.size() - 1, std::max(clip.x, static_cast<int>(std::ceil(std::min(a.x, b.x) + inset))),
+                std::max(clip.y, static_cast<int>(std::ceil(std::min(a.y, b.y) + inset))),
+                std::min(clip.x + clip.width, static_cast<int>(std::floor(std::max(a.x, b.x) - inset))),
+                std::min(clip.y + clip.height, static_cast<int>(std::floor(std::max(a.y, b.y) - inset)))};
+    if (cover.right - cover.left >= kCoverPixels && cover.bottom - cover.top >= kCoverPixels) covers.push_back(cover);
+  }
+
+  // An upright, unfaded, untinted sprite whose middle is opaque hides what lies under that middle. Where the middle
+  // reaches the sprite's own edge, smoothing there reads texels beyond it: the cover keeps a texel's width clear.
+  void NoteSpriteCover(const Transform2D& transform, const Atlas& atlas, const SpriteRef& sprite,
+                       const SpriteDraw& draw) {
+    const SpriteDef& def = *sprite.Def();
+    const size_t index = static_cast<size_t>(&def - atlas.def.sprites.data());
+    if (index >= atlas.solid.size() || !atlas.solid[index]) return;
+    if (draw.color.a < 1 || alpha < 1 || pieces.empty() || !transform.IsAxisAligned() || draw.flipX || draw.flipY)
+      return;
+    std::optional<Rect> middle = SpriteMesh::Middle(def, draw);
+    if (!middle) return;
+    const bool bordered = draw.mode == SpriteMode::Sliced && def.slices.left > 0 && def.slices.right > 0 &&
+                          def.slices.top > 0 && def.slices.bottom > 0;
+    const float pixelsPerUnit =
+        std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c)) * view.PixelsPerUnit();
+    const Vec2 size = draw.size.x > 0 || draw.size.y > 0 ? draw.size : def.size;
+    const float texels = static_cast<float>(std::min(def.width, def.height)) * PageScale();
+    const float pixelsPerTexel = texels > 0 ? std::max(size.x, size.y) * pixelsPerUnit / texels : 1e9f;
+    AddCover(transform, *middle, bordered ? 1 : pixelsPerTexel + 1);
+  }
+  // Smaller fills are not worth looking through for what they hide.
+  static constexpr int kCoverPixels = 16;
 
   // Pages and glyphs that a drawing needs are made ready before it comes here, also when it is then left out as
   // outside the clip, so that what is loaded and kept does not depend on where things are scrolled.
   void Submit(SDL_Texture* texture, const Mesh& mesh, const Transform2D& transform, Vec2 nudge = {}) {
     if (clipEmpty || alpha <= 0 || mesh.indices.empty()) return;
-    if (Outside(transform, mesh.Bounds(), nudge)) return;
-    if (texture != batchTexture) {
-      Flush();
-      batchTexture = texture;
-    }
+    std::optional<Piece> piece = Touches(transform, mesh.Bounds(), nudge);
+    if (!piece) return;
+    piece->texture = texture;
+    piece->clip = static_cast<int>(frameClips.size()) - 1;
+    piece->firstIndex = indices.size();
+    piece->indexCount = mesh.indices.size();
+    pieces.push_back(*piece);
     int base = static_cast<int>(vertices.size());
     // The software rasteriser can leave a hairline between pieces that meet at a fraction of a pixel (the cells of
     // a nine-slice): upright pictures put their corners on whole pixels, so neighbours share their edges exactly.
@@ -228,11 +415,9 @@ struct Renderer::Impl {
   }
 
   void ApplyClip() {
-    Flush();
     const PixelRect& top = clips.back();
     clipEmpty = top.width <= 0 || top.height <= 0;
-    SDL_Rect area{top.x, top.y, std::max(top.width, 0), std::max(top.height, 0)};
-    SDL_RenderSetClipRect(sdl, &area);
+    frameClips.push_back(top);
   }
 
   // The page's texture, loaded now when it is not yet (or taken from the thread that made it ready).
@@ -265,6 +450,9 @@ struct Renderer::Impl {
     const Image& image = prepared.image;
     if (prepared.error.empty()) {
       page.pixels = prepared.filePixels;
+      atlas.solid.resize(atlas.def.sprites.size());
+      for (size_t i = 0; i < atlas.def.sprites.size(); ++i)
+        if (atlas.def.sprites[i].page == index) atlas.solid[i] = SolidMiddle(atlas.def.sprites[i], page.pixels, image);
       page.texture =
           SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
       if (page.texture) {
@@ -507,6 +695,12 @@ void Renderer::BeginFrame(Color clear) {
   r.alphas.clear();
   r.alpha = 1;
   r.clips.assign(1, r.view.Viewport());
+  r.pieces.clear();
+  r.covers.clear();
+  r.vertices.clear();
+  r.indices.clear();
+  r.frameClips.clear();
+  r.sentClip = -1;
   SDL_RenderSetClipRect(r.sdl, nullptr);
   SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
   SDL_RenderClear(r.sdl);
@@ -560,7 +754,9 @@ void Renderer::DrawSprite(const Transform2D& transform, const SpriteRef& sprite,
   if (!texture) return;
   r.scratch.Clear();
   SpriteMesh::Build(*sprite.Def(), atlas.pages[static_cast<size_t>(sprite.Def()->page)].pixels, draw, r.scratch);
+  const size_t before = r.pieces.size();
   r.Submit(texture, r.scratch, transform);
+  if (r.pieces.size() > before) r.NoteSpriteCover(transform, atlas, sprite, draw);
 }
 
 void Renderer::FillRect(const Transform2D& transform, const Rect& rect, Color color) {
@@ -593,7 +789,9 @@ void Renderer::FillRoundedRing(const Transform2D& transform, const Rect& rect, f
     ShapeMesh::RoundedRing(rect, radius, width, 1 / pixelsPerUnit, segments, color, r.scratch);
   else
     ShapeMesh::RoundedRect(rect, radius, 1 / pixelsPerUnit, segments, color, r.scratch);
+  const size_t before = r.pieces.size();
   r.Submit(nullptr, r.scratch, transform);
+  if (width <= 0 && r.pieces.size() > before) r.NoteCover(transform, rect, radius, color);
 }
 
 void Renderer::DrawText(const Transform2D& transform, const TextLayout& layout, Color tint) {

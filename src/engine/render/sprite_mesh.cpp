@@ -11,13 +11,24 @@ namespace {
 // Beyond this a tiled sprite is cut short: a size that asks for more is a mistake, and drawing it would stall.
 constexpr int kMaxTiles = 4096;
 
-void AddSliced(const SpriteDef& sprite, const Rect& area, const Rect& uv, Color color, Mesh& out) {
+// The cells' edges across and up.
+std::pair<std::array<float, 4>, std::array<float, 4>> SliceEdges(const SpriteDef& sprite, const Rect& area) {
   SliceBorders units = sprite.slices;
   // A target smaller than its borders squeezes them alike instead of folding the middle over.
   float across = units.left + units.right, up = units.top + units.bottom;
   float kx = across > area.width ? area.width / across : 1, ky = up > area.height ? area.height / up : 1;
-  std::array<float, 4> xs{area.x, area.x + units.left * kx, area.Right() - units.right * kx, area.Right()};
-  std::array<float, 4> ys{area.y, area.y + units.bottom * ky, area.Top() - units.top * ky, area.Top()};
+  return {{area.x, area.x + units.left * kx, area.Right() - units.right * kx, area.Right()},
+          {area.y, area.y + units.bottom * ky, area.Top() - units.top * ky, area.Top()}};
+}
+
+// Where the sprite is drawn, in its own units about the pivot.
+Rect AreaOf(const SpriteDef& sprite, Vec2 size) {
+  return {-sprite.pivot.x / sprite.size.x * size.x, -sprite.pivot.y / sprite.size.y * size.y, size.x, size.y};
+}
+
+void AddSliced(const SpriteDef& sprite, const Rect& area, const Rect& uv, Color color, Mesh& out) {
+  SliceBorders units = sprite.slices;
+  const auto [xs, ys] = SliceEdges(sprite, area);
   float du = uv.width / sprite.size.x, dv = uv.height / sprite.size.y;
   std::array<float, 4> us{uv.x, uv.x + units.left * du, uv.Right() - units.right * du, uv.Right()};
   std::array<float, 4> vs{uv.Top(), uv.Top() - units.bottom * dv, uv.y + units.top * dv, uv.y};
@@ -74,7 +85,7 @@ void SpriteMesh::Build(const SpriteDef& sprite, Vec2 pagePixels, const SpriteDra
   if (sprite.size.x <= 0 || sprite.size.y <= 0 || pagePixels.x <= 0 || pagePixels.y <= 0) return;
   Vec2 size = draw.size.x > 0 || draw.size.y > 0 ? draw.size : sprite.size;
   if (size.x <= 0 || size.y <= 0) return;
-  Rect area{-sprite.pivot.x / sprite.size.x * size.x, -sprite.pivot.y / sprite.size.y * size.y, size.x, size.y};
+  Rect area = AreaOf(sprite, size);
   Rect uv{static_cast<float>(sprite.x) / pagePixels.x, static_cast<float>(sprite.y) / pagePixels.y,
           static_cast<float>(sprite.width) / pagePixels.x, static_cast<float>(sprite.height) / pagePixels.y};
   size_t first = out.vertices.size();
@@ -109,6 +120,19 @@ void SpriteMesh::Build(const SpriteDef& sprite, Vec2 pagePixels, const SpriteDra
     if (draw.flipX) out.vertices[i].position.x = -out.vertices[i].position.x;
     if (draw.flipY) out.vertices[i].position.y = -out.vertices[i].position.y;
   }
+}
+
+std::optional<Rect> SpriteMesh::Middle(const SpriteDef& sprite, const SpriteDraw& draw) {
+  if (sprite.size.x <= 0 || sprite.size.y <= 0) return std::nullopt;
+  Vec2 size = draw.size.x > 0 || draw.size.y > 0 ? draw.size : sprite.size;
+  if (size.x <= 0 || size.y <= 0) return std::nullopt;
+  const Rect area = AreaOf(sprite, size);
+  if (draw.mode == SpriteMode::Simple) return area;
+  if (draw.mode != SpriteMode::Sliced) return std::nullopt;
+  const auto [xs, ys] = SliceEdges(sprite, area);
+  Rect middle{xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]};
+  if (middle.Empty()) return std::nullopt;
+  return middle;
 }
 
 }  // namespace gh

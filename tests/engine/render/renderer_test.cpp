@@ -155,6 +155,89 @@ TEST_F(RenderTest, ConsecutiveItemsOfOneTextureShareABatch) {
   EXPECT_EQ(renderer->Stats().batches, 3);
 }
 
+// What an opaque fill or opaque sprite drawn later hides wholly is not sent at all; anything it leaves showing is.
+TEST_F(RenderTest, OnlyWhatALaterOpaqueCoverHidesWhollyIsLeftOut) {
+  const Color kGrey = Color::Hex(0x808080ff);
+  auto triangles = [&](const std::function<void(Renderer&)>& draw) {
+    Frame(draw);
+    return renderer->Stats().triangles;
+  };
+  const Rect cover{-40, -40, 80, 80};
+  const int coverAlone = triangles([&](Renderer& r) { r.FillRect({}, cover, kGrey); });
+  const int spriteCoverAlone = triangles([&](Renderer& r) {
+    r.DrawSprite({}, Sprite("Frame"), {.size = {80, 80}, .mode = SpriteMode::Sliced});
+  });
+  struct Case {
+    const char* what;
+    std::function<void(Renderer&)> draw;
+    int expected;
+  };
+  auto white = [](Renderer& r, Vec2 at) { r.DrawSprite(Transform2D::Make(at, {4, 4}), r.FindSprite("test", "White")); };
+  const Case cases[] = {
+      {"wholly under an opaque fill",
+       [&](Renderer& r) {
+         white(r, {0, 0}), r.FillRect({}, cover, kGrey);
+       },
+       coverAlone},
+      {"poking out of it",
+       [&](Renderer& r) {
+         white(r, {35, 0}), r.FillRect({}, cover, kGrey);
+       },
+       coverAlone + 2},
+      {"under a translucent fill",
+       [&](Renderer& r) {
+         white(r, {0, 0}), r.FillRect({}, cover, kGrey.WithAlpha(0.5f));
+       },
+       coverAlone + 2},
+      {"under a faded group",
+       [&](Renderer& r) {
+         white(r, {0, 0});
+         r.PushAlpha(0.5f);
+         r.FillRect({}, cover, kGrey);
+         r.PopAlpha();
+       },
+       coverAlone + 2},
+      {"over the fill",
+       [&](Renderer& r) {
+         r.FillRect({}, cover, kGrey), white(r, {0, 0});
+       },
+       coverAlone + 2},
+      {"under the corner of a rounded fill",
+       [&](Renderer& r) {
+         white(r, {-34, 34}), r.FillRoundedRect({}, cover, 12, kGrey);
+       },
+       triangles([&](Renderer& r) { r.FillRoundedRect({}, cover, 12, kGrey); }) + 2},
+      {"wholly under an opaque nine-slice",
+       [&](Renderer& r) {
+         white(r, {0, 0});
+         r.DrawSprite({}, r.FindSprite("test", "Frame"), {.size = {80, 80}, .mode = SpriteMode::Sliced});
+       },
+       spriteCoverAlone},
+      {"under a tinted one",
+       [&](Renderer& r) {
+         white(r, {0, 0});
+         r.DrawSprite({}, r.FindSprite("test", "Frame"),
+                      {.size = {80, 80}, .color = kWhite.WithAlpha(0.5f), .mode = SpriteMode::Sliced});
+       },
+       spriteCoverAlone + 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(triangles(c.draw), c.expected) << c.what;
+
+  // A large picture mostly under the cover gives the same frame as when it is drawn in full: a cover a shade short
+  // of opaque (still 255 in eight bits) hides nothing.
+  auto picture = [&](Color over) {
+    return [&, over](Renderer& r) {
+      r.DrawSprite(Transform2D::Make({0, 0}, {100, 100}), r.FindSprite("test", "White"));
+      r.FillRect({}, {-150, -150, 300, 300}, over);
+    };
+  };
+  Image full = Frame(picture(kGrey.WithAlpha(0.999f)));
+  Image cut = Frame(picture(kGrey));
+  EXPECT_TRUE(full.rgba == cut.rgba);
+  EXPECT_EQ(Pixel(cut, 0, 0), 0x808080ffu);
+  EXPECT_NE(Pixel(cut, 155, 0), 0x000000ffu);
+}
+
 TEST_F(RenderTest, MissingSpriteIsReportedOnceAndDrawsNothing) {
   ::testing::internal::CaptureStderr();
   SpriteRef missing = renderer->FindSprite("test", "Nope");
