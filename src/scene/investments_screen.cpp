@@ -49,8 +49,7 @@ constexpr TextStyle kFullViewText{
 constexpr TextStyle kFullViewNote{.weight = FontWeight::Bold, .size = 16, .color = theme::kSlate, .lineSpacing = 1.05f};
 constexpr TextStyle kFullViewNoteLeft{
     .weight = FontWeight::Bold, .size = 16, .color = theme::kSlate, .align = TextAlign::Left, .lineSpacing = 1.05f};
-constexpr TextStyle kItemV2Name{
-    .weight = FontWeight::Bold, .size = 20, .color = theme::kInk, .align = TextAlign::Left, .maxLines = 1};
+constexpr TextStyle kItemV2Name = theme::kRowName;
 constexpr TextStyle kItemV2Details{
     .weight = FontWeight::Bold, .size = 15, .color = theme::kGreenText, .align = TextAlign::Left, .lineSpacing = 0.8f};
 // Two lines on the buy button; its second line is set smaller by a size tag against this size.

@@ -38,8 +38,7 @@ constexpr float kRowStep = 116;
 constexpr float kListTop = kScreen.y / 2 - kTitleHeight - 6, kListBottom = -kScreen.y / 2 + 8;
 constexpr Color kTileColour = Color::Rgb(0xe3f4ff);
 
-constexpr TextStyle kRowTitle{
-    .weight = FontWeight::Bold, .size = 20, .color = theme::kInk, .align = TextAlign::Left, .maxLines = 1};
+constexpr TextStyle kRowTitle = theme::kRowName;
 constexpr TextStyle kRowText{
     .weight = FontWeight::Bold, .size = 15, .color = theme::kSlate, .align = TextAlign::Left, .maxLines = 3};
 constexpr TextStyle kRowAmount{

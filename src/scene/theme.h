@@ -60,6 +60,9 @@ inline constexpr TextStyle kBody{.weight = FontWeight::Bold, .size = 19, .color 
 inline constexpr TextStyle kSmall{.weight = FontWeight::Bold, .size = 15, .color = kSlate};
 inline constexpr TextStyle kCaption{
     .weight = FontWeight::Bold, .size = 22, .color = kCream, .outlineColor = kInk, .outlineWidth = 2.5f, .maxLines = 1};
+// The name at the head of a list row: one line, left-aligned.
+inline constexpr TextStyle kRowName{
+    .weight = FontWeight::Bold, .size = 20, .color = kInk, .align = TextAlign::Left, .maxLines = 1};
 inline constexpr TextStyle kLink{.weight = FontWeight::Bold, .size = 17, .color = kBlueLip};
 
 // Proportions.

@@ -21,12 +21,7 @@ class AchievementsPlay : public Play {
     Do({"set", "GHDAT_6", 0});
     Do({"set", "GHDAT_27", 3});
     Do({"set", "GHDAT_26", SavedLong(taps)});
-    Launch();
-    Wait(0.5);
-    Tap("ConsentAccept");
-    Wait(1);
-    Tap("Disclaimer");
-    Wait(3);
+    LaunchPastConsent(3);
     PassPopups();
   }
   double Balance() {

@@ -59,14 +59,7 @@ class CloudSave : public Play {
     return at;
   }
 
-  void PassStart() {
-    Launch();
-    Wait(0.5);
-    Tap("ConsentAccept");
-    Wait(1);
-    Tap("Disclaimer");
-    Wait(2);
-  }
+  void PassStart() { LaunchPastConsent(); }
 
   static constexpr std::pair<const char*, int> kEraValues[] = {
       {"GHDAT_31", 3}, {"GHDAT_E2-31", 5}, {"GHDAT_E3-31", 7}, {"GHDAT_E4-31", 9},
@@ -78,12 +71,7 @@ class CloudSave : public Play {
 TEST_F(CloudSave, ASaveFromOneInstallIsRestoredOnANewOneWithEveryEra) {
   UseCloud();
   SeedPlayer();
-  Launch();
-  Wait(0.5);
-  Tap("ConsentAccept");
-  Wait(1);
-  Tap("Disclaimer");
-  Wait(2);
+  LaunchPastConsent();
   for (int i = 0; i < 30; ++i) Tap("MiningArea");
   Wait(3);
   OpenCloudSave();
@@ -132,12 +120,7 @@ TEST_F(CloudSave, ADamagedCloudFileIsRefusedAndChangesNothing) {
       {"ZIDoze1_13__Phone__Array", "[\"GHDAT_E2-31\", \"50\"]"},
       {"ZIDoze1_14__Phone__Noise", std::string("\x9f\x03\xff{\x00zz", 7)},
   };
-  Launch();
-  Wait(0.5);
-  Tap("ConsentAccept");
-  Wait(1);
-  Tap("Disclaimer");
-  Wait(2);
+  LaunchPastConsent();
   for (const auto& [name, body] : kFiles) {
     std::ofstream(cloud_ / (std::string(name) + ".save"), std::ios::binary) << body;
     OpenCloudSave();

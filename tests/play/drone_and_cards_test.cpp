@@ -17,14 +17,7 @@ class DroneAndCards : public Play {
     Do({"set", "GHDAT_27", 3});
     LaunchAgain();
   }
-  void LaunchAgain() {
-    Launch();
-    Wait(0.5);
-    if (Shows("ConsentAccept")) Tap("ConsentAccept");
-    Wait(1);
-    if (Shows("Disclaimer")) Tap("Disclaimer");
-    Wait(1);
-  }
+  void LaunchAgain() { LaunchPastConsentIfAsked(); }
   // Waits in steps of a tenth of a second until the control shows; false after that many seconds.
   bool WaitFor(const std::string& name, double seconds) {
     for (double waited = 0; waited < seconds; waited += 0.1) {

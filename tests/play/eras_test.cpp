@@ -59,12 +59,7 @@ class Eras : public Play {
   void Arrive() {
     Do({"set", "GHDAT_6", 0});
     Do({"set", "GHDAT_27", 3});
-    Launch();
-    Wait(0.5);
-    if (Shows("ConsentAccept")) Tap("ConsentAccept");
-    Wait(1);
-    if (Shows("Disclaimer")) Tap("Disclaimer");
-    Wait(1);
+    LaunchPastConsentIfAsked();
     PassPopups();
   }
   // Home from an app inside the folder: back to the folder, then to the home screen, then the phone goes.

@@ -17,12 +17,7 @@ class Investing : public Play {
   // A returning player past the consent panel (the first time) and the disclaimer.
   void Arrive() {
     Do({"set", "GHDAT_27", 3});  // past the tutorial, which holds the bottom bar
-    Launch();
-    Wait(0.5);
-    if (Shows("ConsentAccept")) Tap("ConsentAccept");
-    Wait(1);
-    if (Shows("Disclaimer")) Tap("Disclaimer");
-    Wait(1);
+    LaunchPastConsentIfAsked();
   }
   std::string Label(const std::string& name) {
     const nlohmann::json screen = Look();

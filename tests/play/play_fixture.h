@@ -103,6 +103,25 @@ class Play : public ::testing::Test {
   // The game itself, for scenarios that make it ask something as only a later feature would.
   Driver& driver() { return *driver_; }
 
+  // Launches and accepts the consent and the disclaimer, as a new player does, then lets the room settle.
+  void LaunchPastConsent(double settle = 2) {
+    Launch();
+    Wait(0.5);
+    Tap("ConsentAccept");
+    Wait(1);
+    Tap("Disclaimer");
+    Wait(settle);
+  }
+  // The same for a save that may have answered them already.
+  void LaunchPastConsentIfAsked(double settle = 1) {
+    Launch();
+    Wait(0.5);
+    if (Shows("ConsentAccept")) Tap("ConsentAccept");
+    Wait(1);
+    if (Shows("Disclaimer")) Tap("Disclaimer");
+    Wait(settle);
+  }
+
   // Answers whatever popups the game puts up, with their first shown button, and saves the character when the
   // customiser shows, until nothing is left in the way.
   void PassPopups() {

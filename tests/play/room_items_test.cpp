@@ -43,12 +43,7 @@ class RoomItemsPlay : public Play {
     Do({"set", "GHDAT_6", 0});
     Do({"set", "GHDAT_27", 3});
     Do({"set", "GHDAT_114", era});
-    Launch();
-    Wait(0.5);
-    if (Shows("ConsentAccept")) Tap("ConsentAccept");
-    Wait(1);
-    if (Shows("Disclaimer")) Tap("Disclaimer");
-    Wait(1);
+    LaunchPastConsentIfAsked();
     PassPopups();
     Game::Running bound(*driver().game());
     app().fPopInOutDuration = 0.05f;

@@ -13,12 +13,7 @@ class Social : public Play {
     Do({"set", "GHDAT_6", 0});
     Do({"set", "GHDAT_27", 3});
     Do({"set", "GHDAT_32", 3});
-    Launch();
-    Wait(0.5);
-    Tap("ConsentAccept");
-    Wait(1);
-    Tap("Disclaimer");
-    Wait(3);
+    LaunchPastConsent(3);
   }
   // Whether a label on screen reads exactly this.
   bool ShowsText(const std::string& text) {

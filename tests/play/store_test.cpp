@@ -29,12 +29,7 @@ class Shop : public Play {
   void Arrive() {
     Do({"set", "GHDAT_6", 0});
     Do({"set", "GHDAT_27", 3});
-    Launch();
-    Wait(0.5);
-    if (Shows("ConsentAccept")) Tap("ConsentAccept");
-    Wait(1);
-    if (Shows("Disclaimer")) Tap("Disclaimer");
-    Wait(1);
+    LaunchPastConsentIfAsked();
     PassPopups();
   }
   // Another part of the game asks for a purchase (a campaign, the investments page ...); the player confirms it.

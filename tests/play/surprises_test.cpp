@@ -16,12 +16,7 @@ struct Surprises : Play {
   void Start() {
     Do({"set", "GHDAT_6", 0});
     Do({"set", "GHDAT_27", 3});
-    Launch();
-    Wait(0.5);
-    Tap("ConsentAccept");
-    Wait(1);
-    Tap("Disclaimer");
-    Wait(2);
+    LaunchPastConsent();
     PassPopups();
   }
   void TapAndSettle(const std::string& target, double seconds = 1) {

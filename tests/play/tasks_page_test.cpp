@@ -25,12 +25,7 @@ TEST_F(TasksPage, AFinishedTaskIsCollectedFromTheHudButtonWithOnePress) {
   Do({"set", "GHDAT_74", 5});   // the normal size
   Do({"set", "GHDAT_102", 3});  // paying a coin blast
   Do({"set", "GHDAT_28", 1});   // running
-  Launch();
-  Wait(0.5);
-  Tap("ConsentAccept");
-  Wait(1);
-  Tap("Disclaimer");
-  Wait(2);
+  LaunchPastConsent();
   EXPECT_EQ(Text("TaskLine"), "Tap 5 Times");
   for (int i = 0; i < 4; ++i) {
     Tap("MiningArea");

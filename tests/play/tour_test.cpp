@@ -113,12 +113,7 @@ class Tour : public Play, public ::testing::WithParamInterface<Shape> {
     Do({"shot", (folder_ / (number + name + ".png")).string()});
   }
   void Start() {
-    Launch();
-    Wait(0.5);
-    if (Shows("ConsentAccept")) Tap("ConsentAccept");
-    Wait(1);
-    if (Shows("Disclaimer")) Tap("Disclaimer");
-    Wait(1.5);
+    LaunchPastConsentIfAsked(1.5);
     PassPopups();
   }
   void ClosePhone() {

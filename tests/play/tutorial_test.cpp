@@ -39,12 +39,7 @@ class Tutorial : public Play {
   void Relaunch() {
     Quit();
     Restart();
-    Launch();
-    Wait(0.5);
-    if (Shows("ConsentAccept")) Tap("ConsentAccept");
-    Wait(1);
-    if (Shows("Disclaimer")) Tap("Disclaimer");
-    Wait(1.5);
+    LaunchPastConsentIfAsked(1.5);
   }
   void TapWindow() {
     Tap("TaskWindow");
